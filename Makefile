@@ -1,0 +1,33 @@
+# Short names for the presets in CMakePresets.json.
+
+export CMAKE_GENERATOR ?= $(if $(shell command -v ninja),Ninja,Unix Makefiles)
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell getconf _NPROCESSORS_ONLN)
+MAKEFLAGS += --no-print-directory
+
+SOURCES = $(shell find src tests -name '*.h' -o -name '*.cpp')
+CTEST = ctest --output-on-failure --no-tests=error --parallel $(CMAKE_BUILD_PARALLEL_LEVEL)
+
+.PHONY: test sanitize lint format clean
+
+test: build-debug
+	$(CTEST) --test-dir build/debug
+
+sanitize: build-sanitize
+	$(CTEST) --test-dir build/sanitize
+
+# clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
+lint:
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset release
+	find src -name '*.cpp' -not -path 'src/scenario/trigger/*' | \
+	    xargs -n 1 -P $(CMAKE_BUILD_PARALLEL_LEVEL) clang-tidy --quiet -p build/release
+
+format:
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build
+
+build-%:
+	cmake --preset $*
+	cmake --build build/$*

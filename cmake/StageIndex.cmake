@@ -1,0 +1,28 @@
+# scenario_write_stage_index(<output> <stage file>...)
+#
+# Writes the source file that defines scenario::stage_index(). The index refers to every stage unit, which
+# is also what keeps the linker from dropping them out of the static library.
+function(scenario_write_stage_index output)
+    set(ids "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME name)
+        if(NOT name MATCHES "^stage([1-9][0-9]*)\\.cpp$")
+            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp):\n  ${file}")
+        endif()
+        set(id ${CMAKE_MATCH_1})
+        if(DEFINED file_of_stage_${id})
+            message(FATAL_ERROR "Two units are named stage${id}:\n  ${file_of_stage_${id}}\n  ${file}")
+        endif()
+        set(file_of_stage_${id} ${file})
+        list(APPEND ids ${id})
+    endforeach()
+    list(SORT ids COMPARE NATURAL)
+
+    set(declarations "")
+    set(entries "")
+    foreach(id IN LISTS ids)
+        string(APPEND declarations "namespace stage${id} { extern const StageUnit unit; }\n")
+        string(APPEND entries "        {${id}, &stage${id}::unit},\n")
+    endforeach()
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stage_index.cpp.in ${output} @ONLY)
+endfunction()

@@ -1,0 +1,60 @@
+#include "recording_host.h"
+
+#include <scenario/trigger/stage.h>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace scenario::recording {
+namespace {
+
+using T = trigger;
+using G = gamedefine;
+
+TEST(Trigger, PassesEverythingToTheHostUnchangedAndUnchecked) {
+    const Calls calls = record([] {
+        T::add_event(7, T::event::NONE);
+        T::add_event(-1, T::event::AREA_RANGE, 146, 1, 4569, 2);
+        T::add_event(7, T::event{99}, "odd", 1, 2, 3, 4);
+        T::exec_action(T::action::WAIT);
+        T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::DROPED_CONFUSION);
+        T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::alliance::ALLIANCE_B, 1, "c61e00");
+        T::exec_action(T::action::CHANGE_ALLIANCE, 2, 2, 0, 170070011);
+        util::log("a line");
+        util::messagebox("");
+    });
+    EXPECT_EQ(calls, (Calls{{Function::add_event, {7, 0}},
+                            {Function::add_event, {-1, 8, 146, 1, 4569, 2}},
+                            {Function::add_event, {7, 99, "odd", 1, 2, 3, 4}},
+                            {Function::action, {1}},
+                            {Function::action, {4, 3, 2, -3}},
+                            {Function::action, {6, 9, 2, 1, "c61e00"}},
+                            {Function::action, {6, 2, 2, 0, 170070011}},
+                            {Function::log, {"a line"}},
+                            {Function::messagebox, {""}}}));
+}
+
+TEST(Trigger, HandsBackTheHostsAnswers) {
+    const Calls calls = record([] {
+        EXPECT_EQ(T::create("any text"), 101);
+        EXPECT_EQ(T::army_state(5), 1005);
+        EXPECT_EQ(T::area_country(6), 2006);
+    });
+    EXPECT_EQ(calls, (Calls{{Function::create, {"any text"}},
+                            {Function::army_state, {5}},
+                            {Function::area_country, {6}}}));
+}
+
+TEST(TriggerIds, KeepsItsIdsAsItGrows) {
+    TriggerIds tid;
+    for (std::size_t k = 1; k <= 100; ++k) tid[k] = static_cast<TriggerId>(k) - 1;
+    EXPECT_EQ(tid[2], 1);
+    EXPECT_EQ(tid.find(1), 0);
+    EXPECT_EQ(tid.find(100), 99);
+    EXPECT_EQ(tid.find(101), std::nullopt);
+    EXPECT_EQ(tid.find(5000), std::nullopt);
+}
+
+}  // namespace
+}  // namespace scenario::recording
