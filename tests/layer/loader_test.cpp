@@ -34,7 +34,7 @@ void init_with_global_tid() {
 
 constexpr StageUnit one_handler = stage_unit<show<200>, show<201>>;
 constexpr StageUnit sixty_handlers = long_stage(std::make_integer_sequence<int, 60>());
-constexpr StageUnit binds_tid = stage_unit<init_with_global_tid>.with_global_tid(tid);
+constexpr StageUnit binds_tid = with_global_tid(tid, stage_unit<init_with_global_tid>);
 constexpr std::array<IndexedStage, 3> stages{{{2, &one_handler}, {9, &sixty_handlers}, {10, &binds_tid}}};
 
 std::vector<std::string> bound_names(const Loader& loader) {

@@ -20,9 +20,6 @@ struct StageUnit {
     Routine init = nullptr;
     std::span<const Routine> handlers;  ///< `trigger_handle_1` first.
     TriggerIds* global_tid = nullptr;
-
-    /// The same unit, but every load empties `tid` and binds it to the global name "tid".
-    constexpr StageUnit with_global_tid(TriggerIds& tid) const { return {init, handlers, &tid}; }
 };
 
 /// Gives `stage_unit` a lasting place for its list.
@@ -32,5 +29,11 @@ inline constexpr std::array<Routine, sizeof...(Handlers)> handler_list{Handlers.
 /// Describes a stage unit. List the handlers in order: the k-th is bound to "trigger_handle_<k>".
 template <Routine Init, Routine... Handlers>
 inline constexpr StageUnit stage_unit{Init, handler_list<Handlers...>};
+
+/// The same unit, but every load empties `tid` and binds it to the global name "tid".
+constexpr StageUnit with_global_tid(TriggerIds& tid, StageUnit unit) {
+    unit.global_tid = &tid;
+    return unit;
+}
 
 }  // namespace scenario
