@@ -1,0 +1,153 @@
+// Area 3152 is best taken first: its fall breaks the morale of countries 2 and 4 (trigger 10) only if none of
+// three other areas was attacked before (11 to 13). Losses elsewhere cancel the counter-attack there (1, 2
+// against 4) and the reinforcements on country 6's turns (5, 6 against 8, 9).
+
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage11414 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST_ALLIANCE, 2512, 2, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::AREA_LOST_ALLIANCE, 3303, 2, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::COUNTRY_DEFEATED, 2);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::AREA_BE_ATTACKED, 3152);
+    tid[5] = T::create("trigger_handle_5");
+    T::add_event(tid[5], T::event::AREA_LOST_ALLIANCE, 5055, 2, 0);
+    tid[6] = T::create("trigger_handle_6");
+    T::add_event(tid[6], T::event::AREA_LOST_ALLIANCE, 5368, 2, 0);
+    tid[7] = T::create("trigger_handle_7");
+    T::add_event(tid[7], T::event::ROUND_END, 2);
+    tid[8] = T::create("trigger_handle_8");
+    T::add_event(tid[8], T::event::COUNTRY_ROUND_BEGIN, 6, 4);
+    tid[9] = T::create("trigger_handle_9");
+    T::add_event(tid[9], T::event::COUNTRY_ROUND_BEGIN, 6, 8);
+    tid[10] = T::create("trigger_handle_10");
+    T::add_event(tid[10], T::event::AREA_LOST_ALLIANCE, 3152, 2, 0);
+    tid[11] = T::create("trigger_handle_11");
+    T::add_event(tid[11], T::event::AREA_BE_ATTACKED, 3303);
+    tid[12] = T::create("trigger_handle_12");
+    T::add_event(tid[12], T::event::AREA_BE_ATTACKED, 4102);
+    tid[13] = T::create("trigger_handle_13");
+    T::add_event(tid[13], T::event::AREA_BE_ATTACKED, 2512);
+    tid[14] = T::create("trigger_handle_14");
+    T::add_event(tid[14], T::event::COUNTRY_DEFEATED, 7);
+    tid[15] = T::create("trigger_handle_15");
+    T::add_event(tid[15], T::event::COUNTRY_DEFEATED, 8);
+    tid[16] = T::create("trigger_handle_16");
+    T::add_event(tid[16], T::event::ROUND_BEGIN, 1);
+}
+
+// Alliance 2 loses area 2512.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 1, 2512);
+    T::exec_action(T::action::TRIGGER, 4, 0);
+}
+
+// Alliance 2 loses area 3303.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 2, 3303);
+    T::exec_action(T::action::TRIGGER, 4, 0);
+}
+
+// Country 2 is defeated.
+void trigger_handle_3() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::DROPED_SERIOUS);
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 4, G::moral::DROPED_SERIOUS);
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 1, G::moral::INCREASED);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::COUNTRY, 1, 3152);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 1, G::ai::RADICAL);
+    T::exec_action(T::action::DIALOGUE, 21442);
+}
+
+// Area 3152 is attacked. Switched off by trigger 1 or 2.
+void trigger_handle_4() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 4, 2992);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 5, 3468);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 6, 3153);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 11, 3470);
+}
+
+// Alliance 2 loses area 5055.
+void trigger_handle_5() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 3, 5055);
+    T::exec_action(T::action::TRIGGER, 8, 0);
+    T::exec_action(T::action::DIALOGUE, 21443);
+}
+
+// Alliance 2 loses area 5368.
+void trigger_handle_6() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 7, 5368);
+    T::exec_action(T::action::TRIGGER, 9, 0);
+    T::exec_action(T::action::DIALOGUE, 21444);
+}
+
+// Round 2 ends.
+void trigger_handle_7() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 8, 5379);
+}
+
+// Country 6 begins its turn in round 4. Switched off by trigger 5.
+void trigger_handle_8() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::RADICAL);
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 9, 5047);
+}
+
+// Country 6 begins its turn in round 8. Switched off by trigger 6.
+void trigger_handle_9() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 7, G::ai::RADICAL);
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 10, 5047);
+}
+
+// Alliance 2 loses area 3152. Switched off by trigger 11, 12 or 13.
+void trigger_handle_10() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::DROPED_CONFUSION);
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 4, G::moral::DROPED_CONFUSION);
+}
+
+// Area 3303 is attacked.
+void trigger_handle_11() {
+    T::exec_action(T::action::TRIGGER, 10, 0);
+}
+
+// Area 4102 is attacked.
+void trigger_handle_12() {
+    T::exec_action(T::action::TRIGGER, 10, 0);
+}
+
+// Area 2512 is attacked.
+void trigger_handle_13() {
+    T::exec_action(T::action::TRIGGER, 10, 0);
+}
+
+// Country 7 is defeated.
+void trigger_handle_14() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 13, 4102);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
+}
+
+// Country 8 is defeated.
+void trigger_handle_15() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 12, 4102);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 12, G::ai::RADICAL);
+}
+
+// Round 1 begins.
+void trigger_handle_16() {
+    T::exec_action(T::action::DIALOGUE, 21441);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4, trigger_handle_5,
+               trigger_handle_6, trigger_handle_7, trigger_handle_8, trigger_handle_9, trigger_handle_10,
+               trigger_handle_11, trigger_handle_12, trigger_handle_13, trigger_handle_14, trigger_handle_15,
+               trigger_handle_16>;
+
+}  // namespace scenario::stage11414
