@@ -1,0 +1,67 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage70203 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 6);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::GROUP_DIED, 1, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::GROUP_DIED, 2, 0);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::ARMY_RANGE, 1, 1, 64, 2);
+    tid[5] = T::create("trigger_handle_5");
+    T::add_event(tid[5], T::event::NONE);
+    tid[6] = T::create("trigger_handle_6");
+    T::add_event(tid[6], T::event::ARMY_DIED, 68, 0);
+    tid[7] = T::create("trigger_handle_7");
+    T::add_event(tid[7], T::event::ROUND_BEGIN, 1);
+}
+
+// Round 6 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 4, 5);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 4, G::ai::NORMAL);
+}
+
+// Group 1 is destroyed.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 2, G::ai::NORMAL);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::NORMAL);
+}
+
+// Group 2 is destroyed.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::NORMAL);
+}
+
+// Unit 1 comes within 2 areas of unit 64.
+void trigger_handle_4() {
+    T::exec_action(T::action::DELAY_TRIGGER, 5, 1);
+}
+
+// Relay, run 1 round after trigger 4.
+void trigger_handle_5() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::GROUP, 2, G::moral::DROPED_SERIOUS);
+}
+
+// Unit 68 is destroyed.
+void trigger_handle_6() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::GROUP, 2, G::moral::DROPED_CONFUSION);
+}
+
+// Round 1 begins.
+void trigger_handle_7() {
+    T::exec_action(T::action::DIALOGUE, 7020301);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4, trigger_handle_5,
+               trigger_handle_6, trigger_handle_7>;
+
+}  // namespace scenario::stage70203

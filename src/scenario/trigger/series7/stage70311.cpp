@@ -1,0 +1,43 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage70311 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST, 11563, 3, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 6);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::AREA_LOST, 9976, 3, 0);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::ROUND_BEGIN, 1);
+}
+
+// Country 3 loses area 11563.
+void trigger_handle_1() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 11884);
+}
+
+// Round 6 begins.
+void trigger_handle_2() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 2, 11731);
+}
+
+// Country 3 loses area 9976.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 3, 9976);
+}
+
+// Round 1 begins.
+void trigger_handle_4() {
+    T::exec_action(T::action::DIALOGUE, 7031101);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4>;
+
+}  // namespace scenario::stage70311

@@ -1,0 +1,50 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage70403 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ARMY_DIED, 22, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ARMY_DIED, 21, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ARMY_DIED, 25, 0);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::ARMY_DIED, 26, 0);
+    tid[5] = T::create("trigger_handle_5");
+    T::add_event(tid[5], T::event::ROUND_BEGIN, 1);
+}
+
+// Unit 22 is destroyed.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::RADICAL);
+}
+
+// Unit 21 is destroyed.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 4, G::ai::RADICAL);
+}
+
+// Unit 25 is destroyed.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
+}
+
+// Unit 26 is destroyed.
+void trigger_handle_4() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 2, G::ai::RADICAL);
+}
+
+// Round 1 begins.
+void trigger_handle_5() {
+    T::exec_action(T::action::DIALOGUE, 7040301);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3,
+                                         trigger_handle_4, trigger_handle_5>;
+
+}  // namespace scenario::stage70403

@@ -1,0 +1,43 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage71009 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 8);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 5);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ROUND_BEGIN, 1);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::COUNTRY_ROUND_BEGIN, 1, 1);
+}
+
+// Round 8 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
+}
+
+// Round 5 begins.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 2, G::ai::RADICAL);
+}
+
+// Round 1 begins.
+void trigger_handle_3() {
+    T::exec_action(T::action::DIALOGUE, 7100901);
+}
+
+// Country 1 begins its turn in round 1.
+void trigger_handle_4() {
+    T::exec_action(T::action::DIALOGUE, 7100902);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4>;
+
+}  // namespace scenario::stage71009

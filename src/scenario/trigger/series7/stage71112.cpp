@@ -1,0 +1,36 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage71112 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 5);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ROUND_BEGIN, 8);
+}
+
+// Round 1 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::DIALOGUE, 7111201);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 3, 9630);
+}
+
+// Round 5 begins.
+void trigger_handle_2() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 9944);
+}
+
+// Round 8 begins.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_MOVEMENTLIMIT, G::armytype::GROUP, 3, G::movement::NOT_SEA);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;
+
+}  // namespace scenario::stage71112

@@ -1,0 +1,39 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage71309 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::GROUP_DIED, 2, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::AREA_LOST, 6086, 2, 0);
+}
+
+// Round 1 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 1, 2);
+    T::exec_action(T::action::DIALOGUE, 7130901);
+}
+
+// Group 2 is destroyed.
+void trigger_handle_2() {
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 1, 3);
+}
+
+// Country 2 loses area 6086.
+void trigger_handle_3() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::GROUP, 2, G::moral::DROPED_SERIOUS);
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::GROUP, 3, G::moral::DROPED);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 2, G::ai::RADICAL);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 2, 5133);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;
+
+}  // namespace scenario::stage71309

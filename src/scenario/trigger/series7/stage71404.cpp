@@ -1,0 +1,46 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage71404 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST, 11274, 2, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::AREA_LOST, 11554, 5, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::AREA_LOST, 12040, 2, 0);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::ROUND_BEGIN, 1);
+}
+
+// Country 2 loses area 11274.
+void trigger_handle_1() {
+    T::exec_action(T::action::OBTAIN_RES, 1, G::resource::GOLD, 300);
+}
+
+// Country 5 loses area 11554.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 2, 11554);
+    T::exec_action(T::action::CHANGE_MOVEMENTLIMIT, G::armytype::GROUP, 2, G::movement::NOT_SEA);
+    T::exec_action(T::action::OBTAIN_RES, 1, G::resource::GOLD, 300);
+}
+
+// Country 2 loses area 12040.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 1, 12040);
+    T::exec_action(T::action::OBTAIN_RES, 1, G::resource::GOLD, 300);
+}
+
+// Round 1 begins.
+void trigger_handle_4() {
+    T::exec_action(T::action::DIALOGUE, 7140401);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4>;
+
+}  // namespace scenario::stage71404

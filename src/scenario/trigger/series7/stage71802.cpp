@@ -1,0 +1,45 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage71802 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 6);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 7);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ROUND_BEGIN, 9);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::ROUND_BEGIN, 1);
+}
+
+// Round 6 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4018);
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 3, 4666);
+}
+
+// Round 7 begins.
+void trigger_handle_2() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 2, 4661);
+}
+
+// Round 9 begins.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 4, G::ai::RADICAL);
+}
+
+// Round 1 begins.
+void trigger_handle_4() {
+    T::exec_action(T::action::DIALOGUE, 7180201);
+    T::exec_action(T::action::DIALOGUE, 7180202);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4>;
+
+}  // namespace scenario::stage71802

@@ -1,0 +1,44 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage71906 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::GROUP_DIED, 2, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::AREA_LOST, 10426, 4, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::COUNTRY_DEFEATED, 4);
+    tid[4] = T::create("trigger_handle_4");
+    T::add_event(tid[4], T::event::ROUND_BEGIN, 1);
+}
+
+// Group 2 is destroyed.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 1, 10426);
+}
+
+// Country 4 loses area 10426.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::NORMAL);
+}
+
+// Country 4 is defeated.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_MOVEMENTLIMIT, G::armytype::GROUP, 1, G::movement::NONE);
+}
+
+// Round 1 begins.
+void trigger_handle_4() {
+    T::exec_action(T::action::DIALOGUE, 7190601);
+    T::exec_action(T::action::DIALOGUE, 7190602);
+}
+
+extern const StageUnit unit =
+    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3, trigger_handle_4>;
+
+}  // namespace scenario::stage71906

@@ -1,0 +1,26 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage72206 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);
+}
+
+// Round 1 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 4, 1);
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 5, 1);
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 6, 1);
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 2, 5);
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 3, 6);
+    T::exec_action(T::action::DIALOGUE, 7220601);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
+
+}  // namespace scenario::stage72206
