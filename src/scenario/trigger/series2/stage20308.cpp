@@ -1,0 +1,22 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage20308 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST, 5635, 3, 0);
+}
+
+// Country 3 loses area 5635.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 2, G::ai::RADICAL);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::COUNTRY, 2, 5005);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
+
+}  // namespace scenario::stage20308

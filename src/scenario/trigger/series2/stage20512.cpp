@@ -1,0 +1,37 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage20512 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST, 9977, 3, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ARMY_DIED, 11, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ARMY_DIED, 10, 0);
+}
+
+// Country 3 loses area 9977.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::UNIT, 11, 9977);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::UNIT, 35, 9977);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::UNIT, 36, 9977);
+}
+
+// Unit 11 is destroyed.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 4, G::ai::RADICAL);
+}
+
+// Unit 10 is destroyed.
+void trigger_handle_3() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 3, G::ai::RADICAL);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;
+
+}  // namespace scenario::stage20512

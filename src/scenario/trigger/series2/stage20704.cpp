@@ -1,0 +1,37 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage20704 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST, 4814, 2, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::AREA_LOST, 5295, 3, 0);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ARMY_DIED, 2, 0);
+}
+
+// Country 2 loses area 4814.
+void trigger_handle_1() {
+    T::exec_action(T::action::RESCUE, 4);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 2, G::ai::RADICAL);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::COUNTRY, 2, 4814);
+}
+
+// Country 3 loses area 5295.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 3, G::ai::RADICAL);
+}
+
+// Unit 2 is destroyed.
+void trigger_handle_3() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 3, G::moral::DROPED_SERIOUS);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;
+
+}  // namespace scenario::stage20704

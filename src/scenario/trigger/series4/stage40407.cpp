@@ -1,0 +1,28 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage40407 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 4);
+}
+
+// Round 1 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::COUNTRY, 9, 6868);
+}
+
+// Round 4 begins.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::COUNTRY, 7, G::ai::RADICAL);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace scenario::stage40407

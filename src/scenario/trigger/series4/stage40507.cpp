@@ -1,0 +1,21 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage40507 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);
+}
+
+// Round 1 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::COUNTRY, 7, 7281);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
+
+}  // namespace scenario::stage40507

@@ -1,0 +1,22 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage40801 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 8);
+}
+
+// Round 8 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_MOVEMENTLIMIT, G::armytype::GROUP, 1, G::movement::NOT_SEA);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 1, 14403);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
+
+}  // namespace scenario::stage40801

@@ -1,0 +1,22 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage41008 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 5);
+}
+
+// Round 5 begins.
+void trigger_handle_1() {
+    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 9617);
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
+
+}  // namespace scenario::stage41008

@@ -1,0 +1,29 @@
+#include <scenario/trigger/stage.h>
+
+namespace scenario::stage41206 {
+
+using T = trigger;
+using G = gamedefine;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ARMY_DIED, 98, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::COUNTRY_DEFEATED, 6);
+}
+
+// Unit 98 is destroyed.
+void trigger_handle_1() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 1, G::moral::INCREASED);
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 6, G::moral::INCREASED);
+}
+
+// Country 6 is defeated.
+void trigger_handle_2() {
+    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 1, G::moral::DROPED);
+}
+
+extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace scenario::stage41206
