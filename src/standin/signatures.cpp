@@ -1,0 +1,130 @@
+#include <standin/signatures.h>
+
+#include <scenario/gamedefine.h>
+#include <scenario/host/identifiers.h>
+#include <scenario/trigger/trigger.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+namespace scenario::standin {
+namespace {
+
+template <typename Code>
+const Signature* find(const std::map<Code, Signature>& table, int code) {
+    const auto found = table.find(static_cast<Code>(code));
+    return found != table.end() ? &found->second : nullptr;
+}
+
+template <typename Enum>
+std::string_view name_in(int value, std::initializer_list<std::pair<Enum, std::string_view>> names) {
+    for (const auto& [enumerator, name] : names) {
+        if (static_cast<int>(enumerator) == value) return name;
+    }
+    return {};
+}
+
+bool is_of_kind(const Argument& argument, Kind kind) {
+    if (kind == Kind::colour) return argument == Argument{0} || read_colour(argument);
+    const int* value = std::get_if<int>(&argument);
+    if (value == nullptr) return false;
+    switch (kind) {
+        case Kind::number:
+        case Kind::qualifier: return *value >= 0;
+        case Kind::on_off: return *value == 0 || *value == 1;
+        case Kind::range_mode: return *value == 1 || *value == 2;
+        default: return !enumerator_name(kind, *value).empty();
+    }
+}
+
+}  // namespace
+
+bool Signature::accepts(Arguments arguments) const {
+    return std::ranges::equal(arguments, parameters, is_of_kind);
+}
+
+const Signature* event_signature(int event_type) {
+    using enum Kind;
+    using enum trigger::event;
+    static const std::map<trigger::event, Signature> signatures = {
+        {NONE, {"NONE", {}}},
+        {ROUND_BEGIN, {"ROUND_BEGIN", {number}}},
+        {ROUND_END, {"ROUND_END", {number}}},
+        {COUNTRY_ROUND_BEGIN, {"COUNTRY_ROUND_BEGIN", {number, number}}},
+        {COUNTRY_ROUND_END, {"COUNTRY_ROUND_END", {number, number}}},
+        {COUNTRY_DEFEATED, {"COUNTRY_DEFEATED", {number}}},
+        {AREA_LOST, {"AREA_LOST", {number, number, qualifier}}},
+        {AREA_BE_ATTACKED, {"AREA_BE_ATTACKED", {number}}},
+        {AREA_RANGE, {"AREA_RANGE", {number, range_mode, number, number}}},
+        {ARMY_RANGE, {"ARMY_RANGE", {number, range_mode, number, number}}},
+        {ARMY_DIED, {"ARMY_DIED", {number, qualifier}}},
+        {ARMY_BE_ATTACKED, {"ARMY_BE_ATTACKED", {number}}},
+        {ARMY_STATE, {"ARMY_STATE", {number, number, number}}},
+        {AREA_STATE, {"AREA_STATE", {number, number, number}}},
+        {AREA_LOST_ALLIANCE, {"AREA_LOST_ALLIANCE", {number, number, qualifier}}},
+        {GROUP_DIED, {"GROUP_DIED", {number, qualifier}}},
+        {GROUP_BE_ATTACKED, {"GROUP_BE_ATTACKED", {number}}},
+        {GROUP_AREA_RANGE, {"GROUP_AREA_RANGE", {number, range_mode, number, number}}},
+        {GROUP_ARMY_RANGE, {"GROUP_ARMY_RANGE", {}}},
+    };
+    return find(signatures, event_type);
+}
+
+const Signature* action_signature(int action_type) {
+    using enum Kind;
+    using enum trigger::action;
+    static const std::map<trigger::action, Signature> signatures = {
+        {TRIGGER, {"TRIGGER", {number, on_off}}},
+        {WAIT, {"WAIT", {}}},
+        {DIALOGUE, {"DIALOGUE", {number}}},
+        {FIRE, {"FIRE", {number}}},
+        {ARMY_MORALE, {"ARMY_MORALE", {armytype, number, moral}}},
+        {CHANGE_ARMY_AI, {"CHANGE_ARMY_AI", {armytype, number, ai}}},
+        {CHANGE_ALLIANCE, {"CHANGE_ALLIANCE", {number, number, number, colour}}},
+        {CHANGE_TARGET_AREA, {"CHANGE_TARGET_AREA", {armytype, number, number}}},
+        {CHANGE_MOVEMENTLIMIT, {"CHANGE_MOVEMENTLIMIT", {armytype, number, movement}}},
+        {OBTAIN_RES, {"OBTAIN_RES", {number, resource, number}}},
+        {APPEAR_REINFORCEMENT, {"APPEAR_REINFORCEMENT", {armytype, number, number}}},
+        {RESCUE, {"RESCUE", {number}}},
+        {ALERT_RANGE, {"ALERT_RANGE", {armytype, number, number}}},
+        {TARGET_ARMY, {"TARGET_ARMY", {}}},
+        {TARGET_ARMY_GROUP, {"TARGET_ARMY_GROUP", {armytype, number, number}}},
+        {DELAY_TRIGGER, {"DELAY_TRIGGER", {number, number}}},
+    };
+    return find(signatures, action_type);
+}
+
+std::string_view enumerator_name(Kind kind, int value) {
+    using G = gamedefine;
+    switch (kind) {
+        case Kind::armytype:
+            return name_in<G::armytype>(value, {{G::armytype::UNIT, "UNIT"},
+                                                {G::armytype::GROUP, "GROUP"},
+                                                {G::armytype::COUNTRY, "COUNTRY"}});
+        case Kind::ai:
+            return name_in<G::ai>(value, {{G::ai::NORMAL, "NORMAL"},
+                                          {G::ai::RADICAL, "RADICAL"},
+                                          {G::ai::CONSERVATIVE, "CONSERVATIVE"},
+                                          {G::ai::GUARD, "GUARD"},
+                                          {G::ai::ESCAPE, "ESCAPE"}});
+        case Kind::moral:
+            return name_in<G::moral>(value, {{G::moral::INCREASED, "INCREASED"},
+                                             {G::moral::NORMAL, "NORMAL"},
+                                             {G::moral::DROPED, "DROPED"},
+                                             {G::moral::DROPED_SERIOUS, "DROPED_SERIOUS"},
+                                             {G::moral::DROPED_CONFUSION, "DROPED_CONFUSION"}});
+        case Kind::movement:
+            return name_in<G::movement>(value, {{G::movement::NONE, "NONE"},
+                                                {G::movement::NOT_LAND, "NOT_LAND"},
+                                                {G::movement::NOT_SEA, "NOT_SEA"}});
+        case Kind::resource:
+            return name_in<G::resource>(value, {{G::resource::GOLD, "GOLD"},
+                                                {G::resource::INDUSTRY, "INDUSTRY"},
+                                                {G::resource::CULTURE, "CULTURE"}});
+        default: return {};
+    }
+}
+
+}  // namespace scenario::standin
