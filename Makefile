@@ -7,7 +7,10 @@ MAKEFLAGS += --no-print-directory
 SOURCES = $(shell find src tests -name '*.h' -o -name '*.cpp')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(CMAKE_BUILD_PARALLEL_LEVEL)
 
-.PHONY: test sanitize lint format clean
+.PHONY: run test sanitize lint format clean
+
+run: build-release
+	build/release/scenario-play 10104 examples/scripts/10104-either-or.txt
 
 test: build-debug
 	$(CTEST) --test-dir build/debug

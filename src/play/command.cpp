@@ -1,0 +1,116 @@
+#include <play/command.h>
+
+#include <play/script.h>
+#include <play/transcript.h>
+#include <play/words.h>
+#include <scenario/units.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace scenario::play {
+namespace {
+
+enum Status { success = 0, failure = 1, wrong_usage = 2 };
+
+constexpr std::string_view usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
+
+constexpr std::string_view help = R"(
+Plays the stage with id STAGE on the stand-in host and prints what its triggers do.
+SCRIPT, or else standard input, says what happens: one command a line, # starts a comment.
+
+Stage data, before the first round:
+  country C alliance N
+  area A country C
+  unit U country C [group G] [at A | reinforcement] [movement NONE | NOT_LAND | NOT_SEA]
+
+Play:
+  round [R]                  begin the next round, or every round up to R
+  turn C                     begin a country's turn
+  move U to A
+  attack unit U | area A
+  destroy U
+  capture A by C
+  defeat C
+  show                       countries, areas, units and triggers as they stand
+
+Exit status: 0 played, 1 a bad script or a failed read or write, 2 wrong usage or an unknown stage.
+)";
+
+Status complain(const Console& console, Status status, const std::string& problem) {
+    console.err << "scenario-play: " << problem << '\n';
+    return status;
+}
+
+std::optional<int> find_stage(std::string_view argument) {
+    for (const int id : stage_ids()) {
+        if (std::to_string(id) == argument) return id;
+    }
+    return std::nullopt;
+}
+
+Status play(int stage_id, const std::string& script_name, const Console& console) {
+    Transcript transcript(console.out);
+    standin::Game game(stage_id, transcript);
+    for (std::size_t line_number = 1; console.out.flush(); ++line_number) {
+        const std::optional<std::string> line = read_line(console.in);
+        if (!line) break;
+        try {
+            play_line(*line, game, transcript);
+        } catch (const standin::Refusal& refusal) {
+            console.err << script_name << ':' << line_number << ": " << refusal.what() << '\n';
+            if (!console.in_is_terminal) return failure;
+            if (line->size() > longest_line)
+                console.in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        }
+    }
+    return console.in.bad() ? complain(console, failure, "cannot read " + script_name) : success;
+}
+
+Status play_file(int stage_id, const std::string& path, const Console& console) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return complain(console, failure, "cannot read " + path);
+    return play(stage_id, path, {file, console.out, console.err});
+}
+
+Status dispatch(std::span<const std::string> arguments, const Console& console) {
+    const auto is_only = [&](std::string_view option) {
+        return arguments.size() == 1 && arguments[0] == option;
+    };
+    if (is_only("--help")) {
+        console.out << usage << help;
+        return success;
+    }
+    if (is_only("--list")) {
+        for (const int id : stage_ids()) console.out << id << '\n';
+        return success;
+    }
+    if (is_only("--version")) {
+        load("test");
+        console.out << std::get<VersionProbe>(global("get_ver"))({}) << '\n';
+        return success;
+    }
+    const auto is_option = [](const std::string& argument) { return argument.starts_with('-'); };
+    if (arguments.empty() || arguments.size() > 2 || std::ranges::any_of(arguments, is_option)) {
+        console.err << usage;
+        return wrong_usage;
+    }
+
+    const std::optional<int> stage = find_stage(arguments[0]);
+    if (!stage) return complain(console, wrong_usage, "no stage " + excerpt(arguments[0]) + "; try --list");
+    return arguments.size() == 2 ? play_file(*stage, arguments[1], console)
+                                 : play(*stage, "<stdin>", console);
+}
+
+}  // namespace
+
+int run_command(std::span<const std::string> arguments, const Console& console) {
+    const Status status = dispatch(arguments, console);
+    return console.out.flush() ? status : complain(console, failure, "cannot write to standard output");
+}
+
+}  // namespace scenario::play

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace scenario::play {
+
+struct Console {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    bool in_is_terminal = false;
+};
+
+/// Runs scenario-play with the arguments after the program's name, and returns its exit status.
+int run_command(std::span<const std::string> arguments, const Console& console);
+
+}  // namespace scenario::play

@@ -1,0 +1,137 @@
+#include <play/script.h>
+
+#include <play/words.h>
+#include <standin/signatures.h>
+
+#include <functional>
+
+namespace scenario::play {
+namespace {
+
+using standin::Game;
+
+constexpr int last_round = 9999;
+
+// A line is read to its end into a step before any of it is played, so a bad line changes nothing.
+using Step = std::function<void(Game&)>;
+
+int area_id(Words& words) {
+    return words.number("an area id");
+}
+
+int country_id(Words& words) {
+    return words.number("a country id");
+}
+
+int unit_id(Words& words) {
+    return words.number("a unit id");
+}
+
+gamedefine::movement movement(Words& words) {
+    using enum gamedefine::movement;
+    for (const gamedefine::movement limit : {NONE, NOT_LAND, NOT_SEA}) {
+        if (words.accept(enumerator_name(standin::Kind::movement, static_cast<int>(limit)))) return limit;
+    }
+    words.refuse("NONE, NOT_LAND or NOT_SEA");
+}
+
+Step read_country(Words& words) {
+    const int id = country_id(words);
+    words.expect("alliance");
+    const int alliance = words.number("an alliance", 0);
+    return [=](Game& game) { game.stage_data().add_country(id, alliance); };
+}
+
+Step read_area(Words& words) {
+    const int id = area_id(words);
+    words.expect("country");
+    const int holder = country_id(words);
+    return [=](Game& game) { game.stage_data().add_area(id, holder); };
+}
+
+Step read_unit(Words& words) {
+    const int id = unit_id(words);
+    words.expect("country");
+    standin::Unit unit{.country = country_id(words)};
+    if (words.accept("group")) unit.group = words.number("a group id");
+    if (words.accept("at")) {
+        unit.area = area_id(words);
+    } else {
+        unit.reinforcement = words.accept("reinforcement");
+    }
+    if (words.accept("movement")) unit.movement = movement(words);
+    return [=](Game& game) { game.stage_data().add_unit(id, unit); };
+}
+
+Step read_round(Words& words) {
+    if (!words.empty()) {
+        return [round = words.number("a round", 1, last_round)](Game& game) { game.advance_to(round); };
+    }
+    return [](Game& game) {
+        if (game.round() == last_round) {
+            throw standin::Refusal("round " + std::to_string(last_round) + " is the last");
+        }
+        game.advance_to(game.round() + 1);
+    };
+}
+
+Step read_move(Words& words) {
+    const int unit = unit_id(words);
+    words.expect("to");
+    const int area = area_id(words);
+    return [=](Game& game) { game.move(unit, area); };
+}
+
+Step read_attack(Words& words) {
+    if (words.accept("unit")) return [unit = unit_id(words)](Game& game) { game.attack_unit(unit); };
+    if (words.accept("area")) return [area = area_id(words)](Game& game) { game.attack_area(area); };
+    words.refuse(R"("unit" or "area")");
+}
+
+Step read_capture(Words& words) {
+    const int area = area_id(words);
+    words.expect("by");
+    const int country = country_id(words);
+    return [=](Game& game) { game.capture(area, country); };
+}
+
+Step read_step(Words& words, Transcript& transcript) {
+    if (words.accept("country")) return read_country(words);
+    if (words.accept("area")) return read_area(words);
+    if (words.accept("unit")) return read_unit(words);
+    if (words.accept("round")) return read_round(words);
+    if (words.accept("turn")) return [country = country_id(words)](Game& game) { game.begin_turn(country); };
+    if (words.accept("move")) return read_move(words);
+    if (words.accept("attack")) return read_attack(words);
+    if (words.accept("destroy")) return [unit = unit_id(words)](Game& game) { game.destroy(unit); };
+    if (words.accept("capture")) return read_capture(words);
+    if (words.accept("defeat")) return [country = country_id(words)](Game& game) { game.defeat(country); };
+    if (words.accept("show")) return [&transcript](Game& game) { transcript.show(game); };
+    words.refuse("a command");
+}
+
+}  // namespace
+
+std::optional<std::string> read_line(std::istream& script) {
+    std::string line;
+    for (char c = 0; script.get(c);) {
+        if (c == '\n') return line;
+        line += c;
+        if (line.size() > longest_line) return line;
+    }
+    if (line.empty() || script.bad()) return std::nullopt;
+    return line;
+}
+
+void play_line(std::string_view line, Game& game, Transcript& transcript) {
+    if (line.size() > longest_line) {
+        throw standin::Refusal("the line is longer than " + std::to_string(longest_line) + " characters");
+    }
+    Words words(line);
+    if (words.empty()) return;
+    const Step step = read_step(words, transcript);
+    words.expect_end();
+    step(game);
+}
+
+}  // namespace scenario::play

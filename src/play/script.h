@@ -1,0 +1,23 @@
+#pragma once
+
+#include <play/transcript.h>
+#include <standin/game.h>
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scenario::play {
+
+inline constexpr std::size_t longest_line = 4096;
+
+/// The next line without its line end; none once the script has ended or cannot be read. Stops one character
+/// past `longest_line`, so that an endless line is refused rather than awaited.
+std::optional<std::string> read_line(std::istream& script);
+
+/// Plays one line of a script, or throws a `standin::Refusal` and changes nothing.
+void play_line(std::string_view line, standin::Game& game, Transcript& transcript);
+
+}  // namespace scenario::play

@@ -1,0 +1,202 @@
+#include <play/command.h>
+
+#include <play/transcript.h>
+#include <scenario/test.h>
+#include <scenario/util.h>
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenario::play {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments, const std::string& script = "", bool typed = false) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run_command(arguments, {in, out, err, typed});
+    return {status, out.str(), err.str()};
+}
+
+TEST(Command, NestsHandlersUnderWhatRanThem) {
+    const Outcome outcome = run({"21001"},
+                                "country 1 alliance 0 # a comment\r\n\n"
+                                "\tunit 61  country 1 at 500\r\nround\nturn 1\nround\ndestroy 61");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, R"(round 1
+turn of country 1
+round 2
+unit 61 is destroyed
+  trigger 4  ARMY_DIED(61, 99)
+    log "trigger_action_4"
+    CHANGE_ALLIANCE(3, 2, 0, 0)
+    TRIGGER(5, 1)
+      trigger 5
+        log "trigger_action_5"
+        TRIGGER(9, 0)
+)");
+}
+
+TEST(Command, MentionsTheEndOfARoundThatRunsAHandlerButEndsNoneItself) {
+    EXPECT_THAT(run({"70312"}, "round 3").out, EndsWith("round 2\nround 3\n"));
+    EXPECT_THAT(run({"70312"}, "round 4").out,
+                HasSubstr("round 3\nend of round 3\n  trigger 2  ROUND_END(3)\n"));
+}
+
+TEST(Command, ShowsTheStateOfPlay) {
+    const Outcome outcome =
+        run({"70304"},
+            "country 2 alliance 1\ncountry 10 alliance 2\narea 3204 country 2\n"
+            "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7\n"
+            "round\ncapture 3204 by 10\ndefeat 2\nshow");
+    EXPECT_THAT(outcome.out, EndsWith(R"(show
+  countries
+     2  alliance 2, colour "aa460b", gold 0, industry 0, culture 0, defeated
+    10  alliance 2, gold 0, industry 0, culture 0
+  areas
+    3204  country 10
+  units
+    5  country 2, group 1, at 7
+    6  country 2, waiting as reinforcement, movement NOT_LAND
+  triggers
+    1  spent  AREA_LOST(3204, 2, 0)
+)"));
+}
+
+TEST(Transcript, WritesDownWhateverAUnitSends) {
+    std::ostringstream out;
+    Transcript transcript(out);
+    const standin::Game game(1, transcript);
+    trigger::exec_action(trigger::action::ARMY_MORALE, 3, 2, -3);
+    trigger::exec_action(trigger::action::CHANGE_ALLIANCE, 9, 2, 1, "c61e00");
+    trigger::exec_action(trigger::action::CHANGE_ARMY_AI, 9, 1, 1, 1);
+    trigger::exec_action(trigger::action{99}, 1);
+    util::messagebox("hello");
+    EXPECT_EQ(out.str(), R"(ARMY_MORALE(COUNTRY, 2, DROPED_CONFUSION)
+CHANGE_ALLIANCE(9, 2, 1, "c61e00")
+CHANGE_ARMY_AI(9, 1, RADICAL, 1)
+code 99(1)
+message box "hello"
+)");
+}
+
+using Refusals = std::vector<std::pair<std::string, std::string>>;
+
+// Each line, as line 10 of a script, must stop a file, and at a terminal change nothing.
+void expect_refused(const std::string& nine_lines, const Refusals& refusals) {
+    const std::string rest = "\nshow\nround 3\n";
+    for (const auto& [line, message] : refusals) {
+        SCOPED_TRACE(line.substr(0, 40));
+        const Outcome stopped = run({"11313"}, nine_lines + line + rest);
+        EXPECT_EQ(stopped.status, 1);
+        EXPECT_EQ(stopped.err, "<stdin>:10: " + message + '\n');
+        EXPECT_EQ(stopped.out, run({"11313"}, nine_lines).out);
+
+        const Outcome typed = run({"11313"}, nine_lines + line + rest, true);
+        EXPECT_EQ(typed.status, 0);
+        EXPECT_EQ(typed.err, stopped.err);
+        EXPECT_EQ(typed.out, run({"11313"}, nine_lines + rest).out);
+    }
+}
+
+const std::string stage_data =
+    "country 1 alliance 1\ncountry 14 alliance 2\narea 5 country 1\nunit 3 country 1 at 5\nunit 4 country "
+    "1\n";
+
+TEST(Command, RefusesBadLinesBeforePlay) {
+    expect_refused(
+        stage_data + "\n\n\n\n",
+        {
+            {"fly 3", R"(expected a command, found "fly")"},
+            {std::string("\0\x1b\xff", 3), R"(expected a command, found "???")"},
+            {std::string(100, 'x'), R"(expected a command, found "xxxxxxxxxxxxxxxxxxxxxxxx...")"},
+            {std::string(3'000'000, 'x'), "the line is longer than 4096 characters"},
+            {"country 2", R"(expected "alliance", found the end of the line)"},
+            {"country 2 alliance 1 1", R"(expected the end of the line, found "1")"},
+            {"country 2x alliance 1", R"(expected a country id, found "2x")"},
+            {"country 0 alliance 1", R"(expected a country id from 1 to 2147483647, found "0")"},
+            {"country 2 alliance 4294967296",
+             R"(expected an alliance from 0 to 2147483647, found "4294967296")"},
+            {"unit 9 country 1 at 5 reinforcement", R"(expected the end of the line, found "reinforcement")"},
+            {"unit 9 country 1 movement FAST", R"(expected NONE, NOT_LAND or NOT_SEA, found "FAST")"},
+            {"country 1 alliance 2", "country 1 is listed twice"},
+            {"area 5 country 14", "area 5 is listed twice"},
+            {"unit 3 country 14", "unit 3 is listed twice"},
+            {"area 6 country 2", "country 2 is unknown"},
+            {"unit 9 country 2", "country 2 is unknown"},
+            {"turn 1", "the first round has not begun"},
+            {"move 3 to 6", "the first round has not begun"},
+            {"attack unit 3", "the first round has not begun"},
+            {"attack area 5", "the first round has not begun"},
+            {"destroy 3", "the first round has not begun"},
+            {"capture 5 by 14", "the first round has not begun"},
+            {"defeat 1", "the first round has not begun"},
+        });
+}
+
+// Ending the open turn would run trigger 14, so a half-played line shows.
+TEST(Command, RefusesBadLinesInPlay) {
+    expect_refused(stage_data + "round\ndefeat 1\nturn 1\nturn 14\n",
+                   {
+                       {"country 2 alliance 1", "stage data must come before the first round"},
+                       {"round 1", "round 1 is not ahead of round 1"},
+                       {"round 10000", R"(expected a round from 1 to 9999, found "10000")"},
+                       {"round 2 3", R"(expected the end of the line, found "3")"},
+                       {"turn 1", "country 1 has had its turn in this round"},
+                       {"turn 2", "country 2 is unknown"},
+                       {"move 4 to 6", "unit 4 is not on the map"},
+                       {"attack unit 4", "unit 4 is not on the map"},
+                       {"attack 3", R"(expected "unit" or "area", found "3")"},
+                       {"destroy 9", "unit 9 is unknown"},
+                       {"capture 5 by 2", "country 2 is unknown"},
+                       {"defeat 2", "country 2 is unknown"},
+                       {"defeat 1", "country 1 is already defeated"},
+                   });
+    EXPECT_EQ(run({"1"}, "round 9999\nround").err, "<stdin>:2: round 9999 is the last\n");
+}
+
+TEST(Command, AnswersItsOptions) {
+    EXPECT_EQ(run({"--version"}).out, std::string(runtime_ver) + '\n');
+    EXPECT_THAT(run({"--list"}).out, StartsWith("1\n10003\n10101\n"));
+    EXPECT_THAT(run({"--help"}).out, StartsWith("usage: "));
+}
+
+TEST(Command, FailsWithOneMessageAndTheRightStatus) {
+    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+        {{}, 2},        {{"--lost"}, 2},  {{"--list", "1"}, 2},       {{"1", "a", "b"}, 2},
+        {{"99999"}, 2}, {{"trigger"}, 2}, {{"1", "no-such-file"}, 1}, {{"1", "."}, 1},
+    };
+    for (const auto& [arguments, status] : cases) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, status) << testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err, testing::MatchesRegex("[^\n]+\n"));
+    }
+}
+
+TEST(Command, FailsIfTheTranscriptCannotBeWritten) {
+    struct Full : std::streambuf {
+    } full;
+    std::istringstream in("round\nround\n");
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(run_command(std::vector<std::string>{"1"}, {in, out, err}), 1);
+    EXPECT_EQ(err.str(), "scenario-play: cannot write to standard output\n");
+}
+
+}  // namespace
+}  // namespace scenario::play

@@ -1,0 +1,125 @@
+// A seeded random game on every stage, checked for what must always hold.
+
+#include <scenario/units.h>
+#include <standin/game.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace scenario::standin {
+namespace {
+
+constexpr int countries = 18;
+constexpr int groups = 15;
+constexpr int rounds = 20;
+constexpr int steps_per_round = 30;
+
+class RandomGame : Watcher {
+public:
+    explicit RandomGame(int stage_id) : random_(static_cast<unsigned>(stage_id)), game_(stage_id, *this) {}
+
+    /// Every handler entered and action issued, as numbers.
+    std::vector<int> play() {
+        expect_a_clean_start();
+        invent_stage_data();
+        for (int round = 1; round <= rounds; ++round) {
+            game_.advance_to(round);
+            for (int step = 0; step < steps_per_round; ++step) take_step();
+        }
+        return history_;
+    }
+
+private:
+    void expect_a_clean_start() const {
+        EXPECT_EQ(game_.world(), World{});
+        for (const Trigger& each : game_.triggers()) {
+            EXPECT_EQ(each.handler, "trigger_handle_" + std::to_string(each.number));
+            EXPECT_TRUE(each.state == TriggerState::armed && !each.pending_run);
+        }
+    }
+
+    // Every number in the stage's events becomes a unit and an area, so that play runs into the triggers.
+    void invent_stage_data() {
+        std::set<int> ids = {1, 2, 3};
+        for (const Trigger& each : game_.triggers()) {
+            if (each.attachment)
+                ids.insert(each.attachment->arguments().begin(), each.attachment->arguments().end());
+        }
+        ids.erase(none);
+        ids_.assign(ids.begin(), ids.end());
+
+        World& world = game_.stage_data();
+        for (int id = 1; id <= countries; ++id) world.add_country(id, up_to(2));
+        for (const int id : ids_) {
+            world.add_area(id, up_to(countries));
+            world.add_unit(id, {.country = up_to(countries),
+                                .group = up_to(groups),
+                                .area = up_to(5) > 1 ? any_id() : none});
+        }
+    }
+
+    void take_step() {
+        const int id = any_id();
+        try {
+            switch (up_to(8)) {
+                case 1: game_.begin_turn(up_to(countries)); break;
+                case 2: game_.move(id, any_id()); break;
+                case 3: game_.attack_unit(id); break;
+                case 4: game_.attack_area(id); break;
+                case 5: game_.destroy(id); break;
+                case 6: game_.defeat(up_to(countries)); break;
+                default: game_.capture(id, up_to(countries));
+            }
+        } catch (const Refusal&) {
+            // Chance often picks a unit that is gone or a country that has had its turn.
+        }
+        for (const Trigger& each : game_.triggers()) {
+            EXPECT_EQ(each.state == TriggerState::spent, finished_.contains(each.number)) << each.number;
+            EXPECT_TRUE(!each.pending_run || *each.pending_run > game_.round()) << each.number;
+        }
+    }
+
+    void handler_entered(const Trigger& running, Cause /*cause*/) override {
+        EXPECT_TRUE(finished_.insert(running.number).second)
+            << "trigger " << running.number << " ran twice, or after its switch-off";
+        history_.push_back(running.number);
+    }
+
+    void action(int action_type, Arguments arguments) override {
+        if (trigger::action{action_type} == trigger::action::TRIGGER && arguments[1] == Argument{0}) {
+            finished_.insert(std::get<int>(arguments[0]));
+        }
+        history_.push_back(action_type);
+    }
+
+    int up_to(int most) { return 1 + static_cast<int>(random_() % static_cast<unsigned>(most)); }
+    int any_id() { return ids_[random_() % ids_.size()]; }
+
+    std::mt19937 random_;
+    std::vector<int> ids_;
+    std::set<int> finished_;  // Triggers that have run or been switched off.
+    std::vector<int> history_;
+    Game game_;
+};
+
+TEST(RandomGames, KeepTheLifeCycleAndOweNothingToTheStageBefore) {
+    std::map<int, std::vector<int>> histories;
+    for (const int id : stage_ids()) {
+        SCOPED_TRACE("stage " + std::to_string(id));
+        histories[id] = RandomGame(id).play();
+    }
+    for (auto game = histories.rbegin(); game != histories.rend(); ++game) {
+        EXPECT_EQ(RandomGame(game->first).play(), game->second) << "stage " << game->first;
+    }
+    const auto eventful =
+        std::ranges::count_if(histories, [](const auto& game) { return !game.second.empty(); });
+    EXPECT_GT(eventful, std::ssize(histories) * 9 / 10) << "the games hardly reach the triggers";
+}
+
+}  // namespace
+}  // namespace scenario::standin
