@@ -3,7 +3,6 @@
 #include <scenario/test.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 namespace scenario {
@@ -17,15 +16,15 @@ bool is_bound(const Value& value) {
     return !std::holds_alternative<std::monostate>(value);
 }
 
-// The 12 of "stage12"; 0 unless all after the prefix is a positive number without leading zeros.
-int number_after(std::string_view prefix, std::string_view name) {
-    if (!name.starts_with(prefix)) return 0;
-    name.remove_prefix(prefix.size());
-    if (name.starts_with('0') || name.starts_with('-')) return 0;
-
-    int number = 0;  // Stays 0 on overflow.
-    const char* const end = name.data() + name.size();
-    return std::from_chars(name.data(), end, number).ptr == end ? number : 0;
+// 0 unless `digits` is a positive number of at most nine digits, without leading zeros.
+int read_number(std::string_view digits) {
+    if (digits.size() > 9 || digits.starts_with('0')) return 0;
+    int number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
 }
 
 }  // namespace
@@ -104,14 +103,17 @@ Value Loader::load_stage(const StageUnit& stage) {
 }
 
 const StageUnit* Loader::find_stage(std::string_view unit) const {
-    const int id = number_after("stage", unit);
+    constexpr std::string_view prefix = "stage";
+    if (!unit.starts_with(prefix)) return nullptr;
+    const int id = read_number(unit.substr(prefix.size()));
     const auto found = std::ranges::lower_bound(stages_, id, {}, &IndexedStage::id);
     return found != stages_.end() && found->id == id ? found->unit : nullptr;
 }
 
 Routine Loader::find_routine(std::string_view name) const {
-    if (name == "init") return init_;
-    const auto number = static_cast<std::size_t>(number_after("trigger_handle_", name));
+    constexpr std::string_view prefix = "trigger_handle_";
+    if (!name.starts_with(prefix)) return name == "init" ? init_ : nullptr;
+    const auto number = static_cast<std::size_t>(read_number(name.substr(prefix.size())));
     return number >= 1 && number <= handlers_.size() ? handlers_[number - 1] : nullptr;
 }
 

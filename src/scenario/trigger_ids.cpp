@@ -2,15 +2,14 @@
 
 namespace scenario {
 
-TriggerId& TriggerIds::operator[](std::size_t trigger_no) {
-    constexpr std::size_t room_to_grow = 16;  // One allocation then serves nearly every stage.
-    if (trigger_no >= ids_.size()) ids_.resize(trigger_no + room_to_grow);
-    std::optional<TriggerId>& id = ids_[trigger_no];
-    return id ? *id : id.emplace();
+std::optional<TriggerId> TriggerIds::find(std::size_t trigger_no) const {
+    if (trigger_no < low_.size()) return low_[trigger_no];
+    return trigger_no < high_.size() ? high_[trigger_no] : std::nullopt;
 }
 
-std::optional<TriggerId> TriggerIds::find(std::size_t trigger_no) const {
-    return trigger_no < ids_.size() ? ids_[trigger_no] : std::nullopt;
+std::optional<TriggerId>& TriggerIds::high(std::size_t trigger_no) {
+    if (trigger_no >= high_.size()) high_.resize(trigger_no + 1);
+    return high_[trigger_no];
 }
 
 }  // namespace scenario
