@@ -64,8 +64,9 @@ Status play(int stage_id, const std::string& script_name, const Console& console
         } catch (const standin::Refusal& refusal) {
             console.err << script_name << ':' << line_number << ": " << refusal.what() << '\n';
             if (!console.in_is_terminal) return failure;
-            if (line->size() > longest_line)
+            if (line->size() > longest_line) {
                 console.in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            }
         }
     }
     return console.in.bad() ? complain(console, failure, "cannot read " + script_name) : success;

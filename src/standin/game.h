@@ -43,11 +43,11 @@ public:
     std::span<const Trigger> triggers() const { return triggers_.all(); }
 
 private:
-    friend TriggerId scenario::host_create_trigger(std::string_view);
-    friend void scenario::host_trigger_add_event(TriggerId, int, Arguments);
-    friend void scenario::host_trigger_action(int, Arguments);
-    friend void scenario::host_log(std::string_view);
-    friend void scenario::host_messagebox(std::string_view);
+    friend TriggerId scenario::host_create_trigger(std::string_view funcName);
+    friend void scenario::host_trigger_add_event(TriggerId trigger_id, int event_type, Arguments arguments);
+    friend void scenario::host_trigger_action(int action_type, Arguments arguments);
+    friend void scenario::host_log(std::string_view str);
+    friend void scenario::host_messagebox(std::string_view str);
 
     void require_play() const;
     void begin_round();

@@ -19,8 +19,9 @@ UnitState Unit::state() const {
 }
 
 void World::add_country(int id, int alliance) {
-    if (!countries_.emplace(id, Country{.alliance = alliance}).second)
+    if (!countries_.emplace(id, Country{.alliance = alliance}).second) {
         refuse("country", id, "is listed twice");
+    }
 }
 
 void World::add_area(int id, int holder) {

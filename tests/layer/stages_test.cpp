@@ -55,8 +55,9 @@ private:
     void check_init_call(const Call& call) {
         if (call.function == Function::create) {
             ++triggers_;
-            if (call.values[0] != Argument{handler_name(triggers_)})
+            if (call.values[0] != Argument{handler_name(triggers_)}) {
                 report(triggers_, "created out of order");
+            }
         } else if (call.function == Function::add_event) {
             const int k = std::get<int>(call.values[0]) - first_trigger_id + 1;
             const int code = std::get<int>(call.values[1]);

@@ -69,11 +69,13 @@ TEST(LifeCycle, OnRealStages) {
     };
     for (const Case& c : cases) {
         ScriptedGame scripted(c.stage_id);
-        for (const char* id : {"1", "2", "3", "5"})
+        for (const char* id : {"1", "2", "3", "5"}) {
             scripted.play(std::string("country ") + id + " alliance 1");
+        }
         scripted.play(c.opening);
-        for (const auto& [lines, runs] : c.steps)
+        for (const auto& [lines, runs] : c.steps) {
             EXPECT_EQ(scripted.play(lines), runs) << c.name << ": " << lines;
+        }
     }
 }
 

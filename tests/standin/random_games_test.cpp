@@ -47,8 +47,9 @@ private:
     void invent_stage_data() {
         std::set<int> ids = {1, 2, 3};
         for (const Trigger& each : game_.triggers()) {
-            if (each.attachment)
+            if (each.attachment) {
                 ids.insert(each.attachment->arguments().begin(), each.attachment->arguments().end());
+            }
         }
         ids.erase(none);
         ids_.assign(ids.begin(), ids.end());
