@@ -4,10 +4,10 @@ export CMAKE_GENERATOR ?= $(if $(shell command -v ninja),Ninja,Unix Makefiles)
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell getconf _NPROCESSORS_ONLN)
 MAKEFLAGS += --no-print-directory
 
-SOURCES = $(shell find src tests -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tests bench examples -name '*.h' -o -name '*.cpp')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(CMAKE_BUILD_PARALLEL_LEVEL)
 
-.PHONY: run test sanitize lint format clean
+.PHONY: run test sanitize bench packaging lint format clean
 
 run: build-release
 	build/release/scenario-play 10104 examples/scripts/10104-either-or.txt
@@ -17,6 +17,21 @@ test: build-debug
 
 sanitize: build-sanitize
 	$(CTEST) --test-dir build/sanitize
+
+bench: build-bench
+	build/bench/bench/layer_bench $(BENCH_FLAGS)
+	build/bench/bench/standin_bench $(BENCH_FLAGS)
+
+# Builds and runs the example host both ways: against the installed package, and with add_subdirectory.
+packaging: build-release
+	rm -rf build/package build/installed
+	cmake --install build/release --prefix build/package
+	cmake -S examples/minimal_host -B build/installed -DCMAKE_PREFIX_PATH="$(CURDIR)/build/package"
+	cmake --build build/installed
+	build/installed/minimal_host | grep 'dialogue 11124'
+	cmake -S tests/as_subdirectory -B build/as_subdirectory
+	cmake --build build/as_subdirectory
+	build/as_subdirectory/minimal_host | grep 'dialogue 11124'
 
 # clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
 lint:
