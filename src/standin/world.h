@@ -66,7 +66,7 @@ public:
     /// Carries out an action whose signature accepts `arguments`.
     void apply(trigger::action action_type, Arguments arguments);
 
-    // Those refusals by themselves.
+    // Refuse an unknown country, and a unit that is not on the map.
     void require_country(int id) const;
     void require_on_map(int unit_id) const;
 
