@@ -1,6 +1,6 @@
-// Country 5's loss of area 14876 sets off a chain: trigger 2 runs relay 3, which runs relay 7. Apart from
-// that, the first of units 688, 687 and 375 to die (triggers 4 to 6) decides which two of countries 4, 8 and
-// 9 march on area 14248.
+// Country 5's loss of area 14876 sets off a chain: trigger 2 runs relay 3, which runs relay 7. The first of
+// units 688, 687 and 375 to die by round 5 (triggers 4 to 6) decides which two of countries 4, 8 and 9 march
+// on area 14248; relay 7 sends country 4 to area 14876, and whichever order comes later stands.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,6 @@
-// Country 4 advances from area to area as each falls (triggers 1, 3 and 4). Group 4 is a reserve for three
-// fronts: the first of them to give way (triggers 7 to 9) decides where it lands and where it goes.
+// Country 4 is sent against area 6279 in round 2, then against 6443 and 6764 as 6279 and 6443 fall (triggers
+// 1, 3 and 4); should these come out of order, the last order stands. Group 4 is a reserve for three fronts:
+// the first of them to give way (triggers 7 to 9) decides where it lands and where it goes.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,6 @@
-// Units 509, 512 and 562 share one consequence, the rescue of country 6 and the fire at area 7603. Triggers 4
-// to 6 each carry a copy of it, and only the first death counts.
+// Units 509, 512 and 562 share one consequence: the rescue of country 6, the fire at area 7603, country 3's
+// AI set to NORMAL and dialogue 10313. Triggers 4 to 6 each carry a copy of it, and only the first death
+// counts.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,5 @@
-// Two countries can be won for alliance 1, each by either of two losses of country 2: country 6 through
-// triggers 3 and 4, country 8 through triggers 5 and 6. Each changes sides once.
+// Four countries can be won for alliance 1 by losses of country 2: country 7 by one (trigger 1), country 3
+// by another (2), and countries 6 and 8 each by either of two (3 and 4; 5 and 6). Each changes sides once.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,5 @@
-// Unit 20 is making for area 9934. Once it gets near (trigger 6), neither its death (trigger 5) nor the
-// defeat of country 5 (trigger 8) has any consequence.
+// Once unit 20 comes within 2 areas of area 9934 (trigger 6), neither its death (trigger 5) nor the defeat
+// of country 5 (trigger 8) has any consequence.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,6 +1,6 @@
-// Waves arrive in rounds 3 to 8 until alliance 2 loses area 12452 (trigger 1). The two arrivals of round 6
-// must be earned: deadlines 10 and 12 cancel them in round 5, unless alliance 2 has by then lost area 12452
-// (trigger 13 saves 5) or area 11654 (trigger 11 saves 9).
+// Waves arrive in rounds 3 to 8; alliance 2's loss of area 12452 stops those still due in rounds 3, 4, 5, 7
+// and 8 (trigger 1). The two arrivals of round 6 must be earned: deadlines 10 and 12 cancel them in round 5,
+// unless alliance 2 has by then lost area 12452 (trigger 13 saves 5) or area 11654 (trigger 11 saves 9).
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,6 @@
-// Group 3 is due in round 6 (trigger 2); triggers 9 and 10 each bring it early. Group 4 comes in round 5
-// (trigger 3), or elsewhere if unit 98 is attacked first (trigger 7), a road that unit 73's death closes.
+// Group 3 is due in round 6 (trigger 2); the first of triggers 9 and 10 to run before then brings it early.
+// Group 4 comes in round 5 (trigger 3), or elsewhere if unit 98 is attacked first (trigger 7), a road that
+// unit 73's death closes.
 
 #include <scenario/trigger/stage.h>
 

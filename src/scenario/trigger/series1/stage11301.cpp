@@ -1,6 +1,6 @@
 // Countries 3 and 5 can be won for alliance 1 by taking areas from alliance 2: any of three for country 3
 // (triggers 1, 3, 4), either of two for country 5 (8, 9). Round 9 puts both into alliance 2 (trigger 2);
-// after that only country 3 can still be won.
+// after that only country 3 can still be won, and only if it was not won before.
 
 #include <scenario/trigger/stage.h>
 

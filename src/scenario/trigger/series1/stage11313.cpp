@@ -1,6 +1,6 @@
 // Four races against round 5: a unit's early death (triggers 4 to 7) brings in one group and an ally, and
 // otherwise the deadline (8 to 11) lands another group on the same area. Apart from that, the first death of
-// unit 95 or 103 (12, 13) counts only until country 14's first turn ends (14).
+// unit 95 or 103 (12, 13) counts only until country 14 ends its turn in round 1 (14).
 
 #include <scenario/trigger/stage.h>
 

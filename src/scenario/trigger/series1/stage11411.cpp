@@ -1,6 +1,7 @@
 // Taking area 5055 or 5368 in time (triggers 5, 6) stops a reinforcement on country 6's turn (8, 9). Taking
 // area 3152 breaks the morale of countries 2 and 4 (10), but only by surprise: an attack on any of three
-// other areas first (11 to 13) cancels that, and group 6's march (14) with it.
+// other areas first (11 to 13) cancels that. Any of those attacks before country 2's turn in round 4 also
+// cancels group 6's march (14).
 
 #include <scenario/trigger/stage.h>
 

@@ -1,6 +1,7 @@
 // Groups 1 to 3 wait in relays 8 to 10. Each comes on the first of two events: an area's loss (triggers 2 to
-// 4) or the death of unit 47, 48 or 49 (5 to 7), and only the death also changes an alliance. Triggers 13 to
-// 15 watch the same units, to show one dialogue (relay 12) for the first death.
+// 4) or the death of unit 47, 48 or 49 (5 to 7). Only a death also moves country 2 or 5 into alliance 3 and
+// sends a country to area 13335. Triggers 13 to 15 watch the same units, to show one dialogue (relay 12) for
+// the first death.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,5 @@
 // Units 60, 61, 64 and 65 are pickets: an attack on any of them (triggers 1 to 4) rouses group 1 through
-// relay 5. Four later deaths each give that group a new target.
+// relay 5. Each of four deaths (triggers 6 to 9) gives that group a new target, whether it is roused or not.
 
 #include <scenario/trigger/stage.h>
 

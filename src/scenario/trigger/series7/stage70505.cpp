@@ -1,5 +1,5 @@
-// Unit 234 drives the stage. An attack on it (trigger 6) spurs group 3 on through relay 3; its arrival by
-// area 6014 (trigger 4) throws that group into confusion a round later, through relay 5.
+// Unit 234 drives group 3. An attack on the unit (trigger 6) spurs the group on through relay 3; the unit's
+// coming within 1 area of area 6014 (trigger 4) confuses the group a round later, through relay 5.
 
 #include <scenario/trigger/stage.h>
 

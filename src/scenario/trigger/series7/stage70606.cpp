@@ -103,7 +103,7 @@ void trigger_handle_8() {
     T::exec_action(T::action::TRIGGER, 12, 0);
 }
 
-// Unit 371 is destroyed. Either this or trigger 7, 8, 10, 11 or 12.
+// Unit 371 is destroyed. Either this or one of triggers 7, 8 and 10 to 12.
 void trigger_handle_9() {
     T::exec_action(T::action::TRIGGER, 1, 1);
     T::exec_action(T::action::TRIGGER, 7, 0);
@@ -113,7 +113,7 @@ void trigger_handle_9() {
     T::exec_action(T::action::TRIGGER, 12, 0);
 }
 
-// Unit 278 is destroyed. Either this or trigger 7, 8, 9, 11 or 12.
+// Unit 278 is destroyed. Either this or one of triggers 7 to 9, 11 and 12.
 void trigger_handle_10() {
     T::exec_action(T::action::TRIGGER, 1, 1);
     T::exec_action(T::action::TRIGGER, 7, 0);

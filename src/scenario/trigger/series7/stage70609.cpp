@@ -62,17 +62,17 @@ void trigger_handle_6() {
     T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 6, 10927);
 }
 
-// Round 8 finds area 9500 held by country 1. Deadline for trigger 4.
+// Round 8 finds area 9500 held by country 1.
 void trigger_handle_7() {
     T::exec_action(T::action::TRIGGER, 4, 0);
 }
 
-// Round 8 finds area 10135 held by country 1. Deadline for trigger 5.
+// Round 8 finds area 10135 held by country 1.
 void trigger_handle_8() {
     T::exec_action(T::action::TRIGGER, 5, 0);
 }
 
-// Round 8 finds area 10773 held by country 1. Deadline for trigger 6.
+// Round 8 finds area 10773 held by country 1.
 void trigger_handle_9() {
     T::exec_action(T::action::TRIGGER, 6, 0);
 }

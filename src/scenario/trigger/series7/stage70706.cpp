@@ -1,5 +1,6 @@
 // Alliance 1 has four areas to lose, and only the first loss counts (triggers 1 to 4). It decides where
-// groups 1 and 2 go, and which of groups 3 to 6 falls into confusion.
+// groups 1 and 2 go, and which of groups 3 to 6 falls into confusion. Whichever it is, it also sets group 1's
+// alert radius to 2 and then raises country 3's morale, which overrides the confusion of its own units.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,6 @@
 // Two steps of an advance against country 6. Each area that it loses (triggers 1, 3) moves the target on, and
-// a round later a fresh group joins in (relays 2, 4).
+// a round later a fresh group joins in (relays 2, 4). Nothing keeps the steps in order: if 10297 falls before
+// relay 2 has run, that relay still sends group 1 to it, and if it falls first, trigger 1 sends group 5 back.
 
 #include <scenario/trigger/stage.h>
 

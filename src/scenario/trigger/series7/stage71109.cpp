@@ -1,6 +1,7 @@
-// Five alarms. Each is a relay that rouses some groups (1, 2, 9, 14, 23), followed by the triggers that sound
-// it when a picket is attacked. The pickets do not disarm each other; sounding an alarm again would only
-// repeat its orders.
+// Five alarms. Relay 1 rouses groups 1 and 3, relay 2 groups 2 and 3, relay 9 groups 4 and 5, relay 14
+// groups 6 to 8 and relay 23 group 9. Attacks on pickets sound the first four (triggers 3 to 8, 10 to 13,
+// 15 to 21), an attack on group 9 the last (trigger 24). The pickets do not disarm each other, but an alarm
+// acts only the first time it sounds.
 
 #include <scenario/trigger/stage.h>
 
@@ -61,13 +62,13 @@ void init() {
     T::add_event(tid[24], T::event::GROUP_BE_ATTACKED, 9);
 }
 
-// Relay, run by trigger 3, 4 or 5.
+// Relay, run by any of triggers 3 to 5.
 void trigger_handle_1() {
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::RADICAL);
 }
 
-// Relay, run by trigger 6, 7 or 8.
+// Relay, run by any of triggers 6 to 8.
 void trigger_handle_2() {
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 2, G::ai::RADICAL);
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::RADICAL);

@@ -1,6 +1,6 @@
 // Country 2's loss of area 4654 (trigger 1) opens a counter-attack in three steps: at once, a round later
-// (relay 2) and two rounds later (relay 3). An attack on area 5933 before that loss (trigger 4) replaces all
-// of it with another answer.
+// (relay 2) and two rounds later (relay 3). An attack on area 5933 (trigger 4) brings another answer, which
+// replaces all of it if the attack comes before that loss and adds to it if after.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,5 +1,6 @@
 // Only the first of two area losses costs morale (triggers 6, 7). If that is country 2's loss of 10625, it
-// also silences relay 9, the dialogue for group 3's destruction (trigger 3).
+// also silences relay 9, the dialogue for group 3's destruction (trigger 3), unless group 3 is already
+// destroyed.
 
 #include <scenario/trigger/stage.h>
 

@@ -1,6 +1,7 @@
 // An attack on area 8186 (trigger 1) sets hunters on group 5: two after two rounds (relay 2), a third after
-// four (trigger 3), or sooner if unit 7535 dies. The dialogue (relay 7) follows trigger 3 by a round. The
-// stand-in runs trigger 3 only once; a host that ran it both ways would show the dialogue twice.
+// four (trigger 3), or sooner if unit 7535 dies, which needs no attack. The dialogue (relay 7) follows
+// trigger 3 by a round. The stand-in runs trigger 3 only once; a host that ran it both ways would show the
+// dialogue twice.
 
 #include <scenario/trigger/stage.h>
 
