@@ -46,13 +46,18 @@ TEST(Trigger, HandsBackTheHostsAnswers) {
                             {Function::area_country, {6}}}));
 }
 
-TEST(TriggerIds, KeepsItsIdsAsItGrows) {
+// Low trigger numbers are stored in place and high ones apart, so every number from 0 past the border counts.
+TEST(TriggerIds, KeepsAndFindsAnIdInEveryPlace) {
+    constexpr std::size_t most = 200;
+    const auto id_of = [](std::size_t k) { return static_cast<TriggerId>(1000 + k); };
     TriggerIds tid;
-    for (std::size_t k = 1; k <= 100; ++k) tid[k] = static_cast<TriggerId>(k) - 1;
-    EXPECT_EQ(tid[2], 1);
-    EXPECT_EQ(tid.find(1), 0);
-    EXPECT_EQ(tid.find(100), 99);
-    EXPECT_EQ(tid.find(101), std::nullopt);
+    for (std::size_t k = 0; k <= most; ++k) EXPECT_EQ(tid.find(k), std::nullopt) << k;
+    for (std::size_t k = 0; k <= most; ++k) tid[k] = id_of(k);
+    for (std::size_t k = 0; k <= most; ++k) {
+        EXPECT_EQ(tid.find(k), id_of(k)) << k;
+        EXPECT_EQ(tid[k], id_of(k)) << k;
+    }
+    EXPECT_EQ(tid.find(most + 1), std::nullopt);
     EXPECT_EQ(tid.find(5000), std::nullopt);
 }
 

@@ -8,6 +8,7 @@ namespace scenario::standin {
 namespace {
 
 using T = trigger;
+using G = gamedefine;
 using Runs = std::vector<int>;
 
 struct Case {
@@ -97,6 +98,47 @@ TEST(LifeCycle, TheOrderOfARound) {
     scripted.play("country 1 alliance 1; area 500 country 1; unit 1 country 1 at 500; round");
     T::exec_action(T::action::DELAY_TRIGGER, 7, 1);
     EXPECT_EQ(scripted.play("round; turn 1; round"), (Runs{8, 7, 5, 6, 4, 3, 2}));
+}
+
+TEST(LifeCycle, TriggersThatRunEachOtherRunOnceEach) {
+    ScriptedGame scripted(1);
+    add_trigger(T::event::ROUND_BEGIN, 1);  // 2
+    add_trigger(T::event::NONE);            // 3
+    scripted.handlers[2] = [] { T::exec_action(T::action::TRIGGER, 3, 1); };
+    scripted.handlers[3] = [] { T::exec_action(T::action::TRIGGER, 2, 1); };
+    EXPECT_EQ(scripted.play("round"), (Runs{2, 3}));
+}
+
+TEST(LifeCycle, WhatAnOccurrenceMatchesIsSettledBeforeItsFirstTriggerRuns) {
+    ScriptedGame scripted(1);
+    add_trigger(T::event::AREA_STATE, 2, 500, 1);  // 2
+    add_trigger(T::event::ARMY_STATE, 2, 1, 1);    // 3
+    scripted.handlers[2] = [] { T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::UNIT, 1, 500); };
+    scripted.play("country 1 alliance 1; area 500 country 1; unit 1 country 1; round");
+    EXPECT_EQ(scripted.play("round"), Runs{2});
+}
+
+TEST(LifeCycle, ATriggerKeepsItsFirstEvent) {
+    ScriptedGame scripted(1);
+    const TriggerId trigger_id = T::create("unbound");
+    T::add_event(trigger_id, T::event::ROUND_BEGIN, 3);
+    T::add_event(trigger_id, T::event::ROUND_BEGIN, 2);
+    EXPECT_EQ(scripted.play("round 2"), Runs{});
+    EXPECT_EQ(scripted.play("round"), Runs{2});
+}
+
+TEST(LifeCycle, ARefusedLineOfStageDataLeavesNothingBehind) {
+    ScriptedGame scripted(1);
+    add_trigger(T::event::GROUP_DIED, 2, 0);  // 2
+    scripted.play(
+        "country 1 alliance 1; area 500 country 1; unit 1 country 1 group 2 at 500; unit 3 country 1");
+    const World before = scripted.game.world();
+    for (const char* line : {"unit 3 country 1 group 2", "unit 4 country 9 group 2", "area 500 country 1",
+                             "area 501 country 9", "country 1 alliance 2"}) {
+        EXPECT_THROW(scripted.play(line), Refusal) << line;
+    }
+    EXPECT_EQ(scripted.game.world(), before);
+    EXPECT_EQ(scripted.play("round; destroy 1"), Runs{2});
 }
 
 TEST(LifeCycle, TheOrderOfAnAttackAndADestruction) {

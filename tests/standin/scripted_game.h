@@ -3,6 +3,8 @@
 #include <play/script.h>
 #include <standin/game.h>
 
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -26,9 +28,15 @@ public:
 
     Game game;
 
+    /// Stand in for the handlers of triggers that a test adds, by trigger number. A chain that loops is cut
+    /// short after 100 runs, so that the test fails rather than overflows the stack.
+    std::map<int, std::function<void()>> handlers;
+
 private:
     void handler_entered(const Trigger& running, Cause /*cause*/) override {
         entered_.push_back(running.number);
+        const auto handler = handlers.find(running.number);
+        if (handler != handlers.end() && entered_.size() <= 100) handler->second();
     }
 
     std::vector<int> entered_;
