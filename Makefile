@@ -34,11 +34,15 @@ packaging: build-release
 	build/as_subdirectory/minimal_host | grep 'dialogue 11124'
 
 # clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
+# Only findings are printed: not the configure step, nor clang-tidy's counts of the warnings that it hid.
+lint: SHELL := bash
+lint: .SHELLFLAGS := -o pipefail -c
 lint:
 	@clang-format --dry-run --Werror $(SOURCES)
-	cmake --preset release
-	find src -name '*.cpp' -not -path 'src/scenario/trigger/*' | \
-	    xargs -n 1 -P $(CMAKE_BUILD_PARALLEL_LEVEL) clang-tidy --quiet -p build/release
+	@cmake --preset release >/dev/null
+	@find src -name '*.cpp' -not -path 'src/scenario/trigger/*' | \
+	    xargs -n 1 -P $(CMAKE_BUILD_PARALLEL_LEVEL) clang-tidy --quiet -p build/release 2>&1 | \
+	    { grep -Ev '^[0-9]+ warnings? (generated|treated as errors)\.$$' || true; }
 
 format:
 	@clang-format -i $(SOURCES)

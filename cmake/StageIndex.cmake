@@ -1,7 +1,8 @@
 # scenario_write_stage_index(<output> <stage file>...)
 #
 # Writes the source file that defines scenario::stage_index(). The index refers to every stage unit, which
-# is also what keeps the linker from dropping them out of the static library.
+# is also what keeps the linker from dropping them out of the static library. Each file must be named
+# stage<id>.cpp and open namespace scenario::stage<id>.
 function(scenario_write_stage_index output)
     set(ids "")
     foreach(file IN LISTS ARGN)
@@ -14,6 +15,12 @@ function(scenario_write_stage_index output)
             message(FATAL_ERROR "Two units are named stage${id}:\n  ${file_of_stage_${id}}\n  ${file}")
         endif()
         set(file_of_stage_${id} ${file})
+        # A copied stage that still has its original's namespace would otherwise fail as duplicate symbols.
+        file(STRINGS ${file} namespace REGEX "^namespace scenario::stage[0-9]+ {$" LIMIT_COUNT 1)
+        if(NOT namespace STREQUAL "namespace scenario::stage${id} {")
+            message(FATAL_ERROR
+                "Its namespace must be scenario::stage${id}, as the file's name says:\n  ${file}")
+        endif()
         list(APPEND ids ${id})
     endforeach()
     list(SORT ids COMPARE NATURAL)
