@@ -6,16 +6,21 @@
 #include <scenario/units.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace scenario::play {
 namespace {
 
 enum Status { success = 0, failure = 1, wrong_usage = 2 };
+
+// Some editors begin a file with one; it is no part of the first line.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 constexpr std::string_view usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
 
@@ -53,12 +58,19 @@ std::optional<int> find_stage(std::string_view argument) {
     return std::nullopt;
 }
 
+// Why the last call failed, as the system puts it: ": No such file or directory".
+std::string reason(int error) {
+    return error != 0 ? ": " + std::generic_category().message(error) : "";
+}
+
 Status play(int stage_id, const std::string& script_name, const Console& console) {
     Transcript transcript(console.out);
     standin::Game game(stage_id, transcript);
     for (std::size_t line_number = 1; console.out.flush(); ++line_number) {
-        const std::optional<std::string> line = read_line(console.in);
+        errno = 0;
+        std::optional<std::string> line = read_line(console.in);
         if (!line) break;
+        if (line_number == 1 && line->starts_with(byte_order_mark)) line->erase(0, byte_order_mark.size());
         try {
             play_line(*line, game, transcript);
         } catch (const standin::Refusal& refusal) {
@@ -69,13 +81,21 @@ Status play(int stage_id, const std::string& script_name, const Console& console
             }
         }
     }
-    return console.in.bad() ? complain(console, failure, "cannot read " + script_name) : success;
+    if (!console.in.bad()) return success;
+    return complain(console, failure, "cannot read " + script_name + reason(errno));
 }
 
 Status play_file(int stage_id, const std::string& path, const Console& console) {
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return complain(console, failure, "cannot read " + path);
+    if (!file) return complain(console, failure, "cannot read " + path + reason(errno));
     return play(stage_id, path, {file, console.out, console.err});
+}
+
+Status play_typed(int stage_id, const Console& console) {
+    console.err << "stage " << stage_id << ": type one command a line (scenario-play --help lists them), "
+                << "Ctrl-D to end\n";
+    return play(stage_id, "<stdin>", console);
 }
 
 Status dispatch(std::span<const std::string> arguments, const Console& console) {
@@ -103,8 +123,8 @@ Status dispatch(std::span<const std::string> arguments, const Console& console) 
 
     const std::optional<int> stage = find_stage(arguments[0]);
     if (!stage) return complain(console, wrong_usage, "no stage " + excerpt(arguments[0]) + "; try --list");
-    return arguments.size() == 2 ? play_file(*stage, arguments[1], console)
-                                 : play(*stage, "<stdin>", console);
+    if (arguments.size() == 2) return play_file(*stage, arguments[1], console);
+    return console.in_is_terminal ? play_typed(*stage, console) : play(*stage, "<stdin>", console);
 }
 
 }  // namespace

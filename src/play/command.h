@@ -11,7 +11,7 @@ struct Console {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
-    bool in_is_terminal = false;
+    bool in_is_terminal = false;  ///< Then play greets the player and goes on after a bad line.
 };
 
 /// Runs scenario-play with the arguments after the program's name, and returns its exit status.

@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,10 @@ Outcome run(const std::vector<std::string>& arguments, const std::string& script
     std::ostringstream err;
     const int status = run_command(arguments, {in, out, err, typed});
     return {status, out.str(), err.str()};
+}
+
+std::string greeting(const std::string& stage) {
+    return "stage " + stage + ": type one command a line (scenario-play --help lists them), Ctrl-D to end\n";
 }
 
 TEST(Command, NestsHandlersUnderWhatRanThem) {
@@ -108,7 +113,7 @@ void expect_refused(const std::string& nine_lines, const Refusals& refusals) {
 
         const Outcome typed = run({"11313"}, nine_lines + line + rest, true);
         EXPECT_EQ(typed.status, 0);
-        EXPECT_EQ(typed.err, stopped.err);
+        EXPECT_EQ(typed.err, greeting("11313") + stopped.err);
         EXPECT_EQ(typed.out, run({"11313"}, nine_lines + rest).out);
     }
 }
@@ -156,6 +161,8 @@ TEST(Command, RefusesBadLinesInPlay) {
                        {"round 1", "round 1 is not ahead of round 1"},
                        {"round 10000", R"(expected a round from 1 to 9999, found "10000")"},
                        {"round 2 3", R"(expected the end of the line, found "3")"},
+                       {"round5", R"(expected a command, found "round5")"},
+                       {"turn5", R"(expected a command, found "turn5")"},
                        {"turn 1", "country 1 has had its turn in this round"},
                        {"turn 2", "country 2 is unknown"},
                        {"move 4 to 6", "unit 4 is not on the map"},
@@ -176,26 +183,60 @@ TEST(Command, AnswersItsOptions) {
 }
 
 TEST(Command, FailsWithOneMessageAndTheRightStatus) {
-    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
-        {{}, 2},        {{"--lost"}, 2},  {{"--list", "1"}, 2},       {{"1", "a", "b"}, 2},
-        {{"99999"}, 2}, {{"trigger"}, 2}, {{"1", "no-such-file"}, 1}, {{"1", "."}, 1},
+    const std::string usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
+    const std::string unknown = R"(scenario-play: no stage "%"; try --list)"
+                                "\n";
+    const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
+        {{}, 2, usage},
+        {{"--lost"}, 2, usage},
+        {{"--list", "1"}, 2, usage},
+        {{"1", "a", "b"}, 2, usage},
+        {{"99999"}, 2, unknown},
+        {{"trigger"}, 2, unknown},
+        {{"010104"}, 2, unknown},
+        {{"10104x"}, 2, unknown},
+        {{"+10104"}, 2, unknown},
+        {{"1", "no-such-file"}, 1, "scenario-play: cannot read no-such-file: No such file or directory\n"},
+        {{"1", "."}, 1, "scenario-play: cannot read .: Is a directory\n"},
     };
-    for (const auto& [arguments, status] : cases) {
+    for (const auto& [arguments, status, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
         const Outcome outcome = run(arguments);
-        EXPECT_EQ(outcome.status, status) << testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.status, status);
         EXPECT_EQ(outcome.out, "");
-        EXPECT_THAT(outcome.err, testing::MatchesRegex("[^\n]+\n"));
+        std::string expected = message;
+        if (const auto at = expected.find('%'); at != std::string::npos)
+            expected.replace(at, 1, arguments[0]);
+        EXPECT_EQ(outcome.err, expected);
     }
 }
 
-TEST(Command, FailsIfTheTranscriptCannotBeWritten) {
+TEST(Command, StopsReadingOnceTheTranscriptCannotBeWritten) {
     struct Full : std::streambuf {
     } full;
-    std::istringstream in("round\nround\n");
+    std::istringstream in("round\nround\nround\n");
     std::ostream out(&full);
     std::ostringstream err;
     EXPECT_EQ(run_command(std::vector<std::string>{"1"}, {in, out, err}), 1);
     EXPECT_EQ(err.str(), "scenario-play: cannot write to standard output\n");
+    std::string unread;
+    std::getline(in, unread, '\0');
+    EXPECT_EQ(unread, "round\nround\n");
+}
+
+TEST(Command, GreetsAPlayerAtATerminalOnly) {
+    EXPECT_EQ(run({"11102"}, "round", true).err, greeting("11102"));
+    EXPECT_EQ(run({"11102"}, "round").err, "");
+    EXPECT_EQ(run({"11102", "no-such-file"}, "", true).err,
+              "scenario-play: cannot read no-such-file: No such file or directory\n");
+}
+
+TEST(Command, PlaysAScriptThatBeginsWithAByteOrderMark) {
+    const Outcome outcome = run({"1"}, "\xEF\xBB\xBFround\n\xEF\xBB\xBFround\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "round 1\n");
+    EXPECT_EQ(outcome.err, R"(<stdin>:2: expected a command, found "???round")"
+                           "\n");
 }
 
 }  // namespace
