@@ -184,18 +184,19 @@ TEST(Command, AnswersItsOptions) {
 
 TEST(Command, FailsWithOneMessageAndTheRightStatus) {
     const std::string usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
-    const std::string unknown = R"(scenario-play: no stage "%"; try --list)"
-                                "\n";
+    const auto no_stage = [](const std::string& name) {
+        return "scenario-play: no stage \"" + name + "\"; try --list\n";
+    };
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{}, 2, usage},
         {{"--lost"}, 2, usage},
         {{"--list", "1"}, 2, usage},
         {{"1", "a", "b"}, 2, usage},
-        {{"99999"}, 2, unknown},
-        {{"trigger"}, 2, unknown},
-        {{"010104"}, 2, unknown},
-        {{"10104x"}, 2, unknown},
-        {{"+10104"}, 2, unknown},
+        {{"99999"}, 2, no_stage("99999")},
+        {{"trigger"}, 2, no_stage("trigger")},
+        {{"010104"}, 2, no_stage("010104")},
+        {{"10104x"}, 2, no_stage("10104x")},
+        {{"+10104"}, 2, no_stage("+10104")},
         {{"1", "no-such-file"}, 1, "scenario-play: cannot read no-such-file: No such file or directory\n"},
         {{"1", "."}, 1, "scenario-play: cannot read .: Is a directory\n"},
     };
@@ -204,10 +205,7 @@ TEST(Command, FailsWithOneMessageAndTheRightStatus) {
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, status);
         EXPECT_EQ(outcome.out, "");
-        std::string expected = message;
-        if (const auto at = expected.find('%'); at != std::string::npos)
-            expected.replace(at, 1, arguments[0]);
-        EXPECT_EQ(outcome.err, expected);
+        EXPECT_EQ(outcome.err, message);
     }
 }
 
@@ -235,8 +233,7 @@ TEST(Command, PlaysAScriptThatBeginsWithAByteOrderMark) {
     const Outcome outcome = run({"1"}, "\xEF\xBB\xBFround\n\xEF\xBB\xBFround\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "round 1\n");
-    EXPECT_EQ(outcome.err, R"(<stdin>:2: expected a command, found "???round")"
-                           "\n");
+    EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"???round\"\n");
 }
 
 }  // namespace
