@@ -1,5 +1,5 @@
-// Trigger 7's change of AI modes is due in round 8, and comes early if country 5 loses area 5805 (trigger 1).
-// Relay 6 is connected to nothing.
+// Trigger 7's change of AI modes is due in round 8, and comes early if country 5 loses area 5805 before then
+// (trigger 1). Relay 6 is connected to nothing.
 
 #include <scenario/trigger/stage.h>
 
