@@ -32,7 +32,7 @@ std::string describe(int code, const standin::Signature* signature, Arguments ar
     for (std::size_t place = 0; place < arguments.size(); ++place) {
         const bool expected = signature != nullptr && place < signature->parameters.size();
         if (place > 0) text += ", ";
-        text += describe(arguments[place], expected ? signature->parameters[place] : Kind::number);
+        text += describe(arguments[place], expected ? signature->parameters[place].kind : Kind::number);
     }
     return text + ')';
 }

@@ -22,7 +22,7 @@ int area_of(const World& world, int unit_id) {
 
 bool lacks_only_qualifier(const Signature& signature, Arguments arguments) {
     return arguments.size() + 1 == signature.parameters.size() &&
-           signature.parameters.back() == Kind::qualifier;
+           signature.parameters.back().kind == Kind::qualifier;
 }
 
 }  // namespace

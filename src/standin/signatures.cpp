@@ -42,7 +42,7 @@ bool is_of_kind(const Argument& argument, Kind kind) {
 }  // namespace
 
 bool Signature::accepts(Arguments arguments) const {
-    return std::ranges::equal(arguments, parameters, is_of_kind);
+    return std::ranges::equal(arguments, parameters, is_of_kind, {}, &Parameter::kind);
 }
 
 const Signature* event_signature(int event_type) {
@@ -50,23 +50,30 @@ const Signature* event_signature(int event_type) {
     using enum trigger::event;
     static const std::map<trigger::event, Signature> signatures = {
         {NONE, {"NONE", {}}},
-        {ROUND_BEGIN, {"ROUND_BEGIN", {number}}},
-        {ROUND_END, {"ROUND_END", {number}}},
-        {COUNTRY_ROUND_BEGIN, {"COUNTRY_ROUND_BEGIN", {number, number}}},
-        {COUNTRY_ROUND_END, {"COUNTRY_ROUND_END", {number, number}}},
-        {COUNTRY_DEFEATED, {"COUNTRY_DEFEATED", {number}}},
-        {AREA_LOST, {"AREA_LOST", {number, number, qualifier}}},
-        {AREA_BE_ATTACKED, {"AREA_BE_ATTACKED", {number}}},
-        {AREA_RANGE, {"AREA_RANGE", {number, range_mode, number, number}}},
-        {ARMY_RANGE, {"ARMY_RANGE", {number, range_mode, number, number}}},
-        {ARMY_DIED, {"ARMY_DIED", {number, qualifier}}},
-        {ARMY_BE_ATTACKED, {"ARMY_BE_ATTACKED", {number}}},
-        {ARMY_STATE, {"ARMY_STATE", {number, number, number}}},
-        {AREA_STATE, {"AREA_STATE", {number, number, number}}},
-        {AREA_LOST_ALLIANCE, {"AREA_LOST_ALLIANCE", {number, number, qualifier}}},
-        {GROUP_DIED, {"GROUP_DIED", {number, qualifier}}},
-        {GROUP_BE_ATTACKED, {"GROUP_BE_ATTACKED", {number}}},
-        {GROUP_AREA_RANGE, {"GROUP_AREA_RANGE", {number, range_mode, number, number}}},
+        {ROUND_BEGIN, {"ROUND_BEGIN", {{"round", number}}}},
+        {ROUND_END, {"ROUND_END", {{"round", number}}}},
+        {COUNTRY_ROUND_BEGIN, {"COUNTRY_ROUND_BEGIN", {{"country_id", number}, {"round", number}}}},
+        {COUNTRY_ROUND_END, {"COUNTRY_ROUND_END", {{"country_id", number}, {"round", number}}}},
+        {COUNTRY_DEFEATED, {"COUNTRY_DEFEATED", {{"country_id", number}}}},
+        {AREA_LOST, {"AREA_LOST", {{"area_id", number}, {"country_id", number}, {"qualifier", qualifier}}}},
+        {AREA_BE_ATTACKED, {"AREA_BE_ATTACKED", {{"area_id", number}}}},
+        {AREA_RANGE,
+         {"AREA_RANGE",
+          {{"unit_id", number}, {"range_mode", range_mode}, {"area_id", number}, {"radius", number}}}},
+        {ARMY_RANGE,
+         {"ARMY_RANGE",
+          {{"unit_id", number}, {"range_mode", range_mode}, {"target_unit_id", number}, {"radius", number}}}},
+        {ARMY_DIED, {"ARMY_DIED", {{"unit_id", number}, {"qualifier", qualifier}}}},
+        {ARMY_BE_ATTACKED, {"ARMY_BE_ATTACKED", {{"unit_id", number}}}},
+        {ARMY_STATE, {"ARMY_STATE", {{"round", number}, {"unit_id", number}, {"state", number}}}},
+        {AREA_STATE, {"AREA_STATE", {{"round", number}, {"area_id", number}, {"country_id", number}}}},
+        {AREA_LOST_ALLIANCE,
+         {"AREA_LOST_ALLIANCE", {{"area_id", number}, {"alliance", number}, {"qualifier", qualifier}}}},
+        {GROUP_DIED, {"GROUP_DIED", {{"group_id", number}, {"qualifier", qualifier}}}},
+        {GROUP_BE_ATTACKED, {"GROUP_BE_ATTACKED", {{"group_id", number}}}},
+        {GROUP_AREA_RANGE,
+         {"GROUP_AREA_RANGE",
+          {{"group_id", number}, {"range_mode", range_mode}, {"area_id", number}, {"radius", number}}}},
         {GROUP_ARMY_RANGE, {"GROUP_ARMY_RANGE", {}}},
     };
     return find(signatures, event_type);
@@ -76,22 +83,28 @@ const Signature* action_signature(int action_type) {
     using enum Kind;
     using enum trigger::action;
     static const std::map<trigger::action, Signature> signatures = {
-        {TRIGGER, {"TRIGGER", {number, on_off}}},
+        {TRIGGER, {"TRIGGER", {{"trigger_no", number}, {"switch", on_off}}}},
         {WAIT, {"WAIT", {}}},
-        {DIALOGUE, {"DIALOGUE", {number}}},
-        {FIRE, {"FIRE", {number}}},
-        {ARMY_MORALE, {"ARMY_MORALE", {armytype, number, moral}}},
-        {CHANGE_ARMY_AI, {"CHANGE_ARMY_AI", {armytype, number, ai}}},
-        {CHANGE_ALLIANCE, {"CHANGE_ALLIANCE", {number, number, number, colour}}},
-        {CHANGE_TARGET_AREA, {"CHANGE_TARGET_AREA", {armytype, number, number}}},
-        {CHANGE_MOVEMENTLIMIT, {"CHANGE_MOVEMENTLIMIT", {armytype, number, movement}}},
-        {OBTAIN_RES, {"OBTAIN_RES", {number, resource, number}}},
-        {APPEAR_REINFORCEMENT, {"APPEAR_REINFORCEMENT", {armytype, number, number}}},
-        {RESCUE, {"RESCUE", {number}}},
-        {ALERT_RANGE, {"ALERT_RANGE", {armytype, number, number}}},
+        {DIALOGUE, {"DIALOGUE", {{"dialogue_id", number}}}},
+        {FIRE, {"FIRE", {{"area_id", number}}}},
+        {ARMY_MORALE, {"ARMY_MORALE", {{"army_type", armytype}, {"army_id", number}, {"moral", moral}}}},
+        {CHANGE_ARMY_AI, {"CHANGE_ARMY_AI", {{"army_type", armytype}, {"army_id", number}, {"ai", ai}}}},
+        {CHANGE_ALLIANCE,
+         {"CHANGE_ALLIANCE",
+          {{"country_id", number}, {"alliance", number}, {"alliance_option", number}, {"colour", colour}}}},
+        {CHANGE_TARGET_AREA,
+         {"CHANGE_TARGET_AREA", {{"army_type", armytype}, {"army_id", number}, {"area_id", number}}}},
+        {CHANGE_MOVEMENTLIMIT,
+         {"CHANGE_MOVEMENTLIMIT", {{"army_type", armytype}, {"army_id", number}, {"movement", movement}}}},
+        {OBTAIN_RES, {"OBTAIN_RES", {{"country_id", number}, {"resource", resource}, {"amount", number}}}},
+        {APPEAR_REINFORCEMENT,
+         {"APPEAR_REINFORCEMENT", {{"army_type", armytype}, {"army_id", number}, {"area_id", number}}}},
+        {RESCUE, {"RESCUE", {{"country_id", number}}}},
+        {ALERT_RANGE, {"ALERT_RANGE", {{"army_type", armytype}, {"army_id", number}, {"radius", number}}}},
         {TARGET_ARMY, {"TARGET_ARMY", {}}},
-        {TARGET_ARMY_GROUP, {"TARGET_ARMY_GROUP", {armytype, number, number}}},
-        {DELAY_TRIGGER, {"DELAY_TRIGGER", {number, number}}},
+        {TARGET_ARMY_GROUP,
+         {"TARGET_ARMY_GROUP", {{"army_type", armytype}, {"army_id", number}, {"group_id", number}}}},
+        {DELAY_TRIGGER, {"DELAY_TRIGGER", {{"trigger_no", number}, {"rounds", number}}}},
     };
     return find(signatures, action_type);
 }

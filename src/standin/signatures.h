@@ -24,9 +24,14 @@ enum class Kind {
     resource,
 };
 
+struct Parameter {
+    std::string_view name;  ///< As trigger.h names it: "area_id".
+    Kind kind;
+};
+
 struct Signature {
     std::string_view name;
-    std::vector<Kind> parameters;
+    std::vector<Parameter> parameters;
 
     /// Whether the list has exactly the right length and kinds.
     bool accepts(Arguments arguments) const;

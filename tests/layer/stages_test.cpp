@@ -15,6 +15,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace scenario::recording {
 namespace {
@@ -30,11 +31,32 @@ const Findings known_departures = {
     "stage20101 trigger 1: a relay that nothing runs",
     "stage21001 trigger 5: names trigger 9, which the stage lacks",
     "stage70910 trigger 6: a relay that nothing runs",
-    "stage80307 trigger 4: wrong arguments for ROUND_BEGIN",
+    "stage80307 trigger 4: ROUND_BEGIN takes (round), not ()",
 };
 
 std::string handler_name(int k) {
     return "trigger_handle_" + std::to_string(k);
+}
+
+// "unit_id, range_mode, area_id, radius"
+std::string parameter_names(const standin::Signature& signature) {
+    std::string names;
+    for (const standin::Parameter& parameter : signature.parameters) {
+        names += (names.empty() ? "" : ", ") + std::string(parameter.name);
+    }
+    return names;
+}
+
+// "AREA_BE_ATTACKED takes (area_id), not (4100, 2)"
+std::string mismatch(const standin::Signature& signature, Arguments arguments) {
+    std::string given;
+    for (const Argument& argument : arguments) {
+        const auto* number = std::get_if<int>(&argument);
+        given += given.empty() ? "" : ", ";
+        given += number != nullptr ? std::to_string(*number)
+                                   : '"' + std::string(std::get<std::string_view>(argument)) + '"';
+    }
+    return std::string(signature.name) + " takes (" + parameter_names(signature) + "), not (" + given + ')';
 }
 
 class Inspection {
@@ -55,15 +77,17 @@ private:
     void check_init_call(const Call& call) {
         if (call.function == Function::create) {
             ++triggers_;
-            if (call.values[0] != Argument{handler_name(triggers_)}) {
-                report(triggers_, "created out of order");
+            const auto given = std::get<std::string_view>(call.values[0]);
+            if (given != handler_name(triggers_)) {
+                report(triggers_,
+                       "created as \"" + std::string(given) + "\", not \"" + handler_name(triggers_) + '"');
             }
         } else if (call.function == Function::add_event) {
             const int k = std::get<int>(call.values[0]) - first_trigger_id + 1;
             const int code = std::get<int>(call.values[1]);
             if (k != triggers_) report(triggers_, "followed by an event for another trigger");
             if (!events_.emplace(k, trigger::event{code}).second) report(k, "a second event");
-            check_arguments(triggers_, standin::event_signature(code), Arguments(call.values).subspan(2));
+            check_arguments(triggers_, "event", code, Arguments(call.values).subspan(2));
         } else {
             report(triggers_, "init does more than create triggers and attach events");
         }
@@ -83,7 +107,7 @@ private:
     }
 
     void check_action(int k, int code, Arguments arguments) {
-        if (!check_arguments(k, standin::action_signature(code), arguments)) return;
+        if (!check_arguments(k, "action", code, arguments)) return;
         const bool delays = trigger::action{code} == trigger::action::DELAY_TRIGGER;
         if (!delays && trigger::action{code} != trigger::action::TRIGGER) return;
 
@@ -94,10 +118,12 @@ private:
         if (delays || arguments[1] == Argument{1}) runners_[other].insert(k);
     }
 
-    bool check_arguments(int k, const standin::Signature* signature, Arguments arguments) {
+    bool check_arguments(int k, const std::string& kind, int code, Arguments arguments) {
+        const standin::Signature* signature =
+            kind == "event" ? standin::event_signature(code) : standin::action_signature(code);
         if (signature != nullptr && signature->accepts(arguments)) return true;
-        report(k,
-               signature != nullptr ? "wrong arguments for " + std::string(signature->name) : "unknown code");
+        report(k, signature != nullptr ? mismatch(*signature, arguments)
+                                       : "unknown " + kind + " code " + std::to_string(code));
         return false;
     }
 
@@ -130,23 +156,94 @@ TEST(Stages, AreFreeOfSlips) {
     for (const std::string& slip : findings) ADD_FAILURE() << slip;
 }
 
+std::vector<std::filesystem::path> stage_files() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(STAGE_DIRECTORY)) {
+        if (file.path().extension() == ".cpp") files.push_back(file.path());
+    }
+    EXPECT_EQ(files.size(), stage_ids().size());
+    return files;
+}
+
 // Handlers are bound by their place in the list, and no host call would show two of them swapped.
 TEST(Stages, ListTheirHandlersInOrder) {
     const std::regex handler(R"(trigger_handle_\d+)");
-    std::size_t files = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(STAGE_DIRECTORY)) {
-        if (file.path().extension() != ".cpp") continue;
-        ++files;
+    for (const std::filesystem::path& file : stage_files()) {
         std::string text;
-        std::getline(std::ifstream(file.path()), text, '\0');
+        std::getline(std::ifstream(file), text, '\0');
         const std::string list = text.substr(text.rfind("stage_unit<"));
         int k = 0;
         for (std::sregex_iterator name(list.begin(), list.end(), handler), end; name != end; ++name) {
             ++k;
-            EXPECT_EQ(name->str(), handler_name(k)) << file.path().stem().string() << " trigger " << k;
+            EXPECT_EQ(name->str(), handler_name(k)) << file.stem().string() << " trigger " << k;
         }
     }
-    EXPECT_EQ(files, stage_ids().size());
+}
+
+// The enumeration of `gamedefine` whose names belong in that place; empty where a plain number does.
+std::string enumeration_of(const standin::Parameter& parameter) {
+    switch (parameter.kind) {
+        case standin::Kind::armytype: return "armytype";
+        case standin::Kind::ai: return "ai";
+        case standin::Kind::moral: return "moral";
+        case standin::Kind::movement: return "movement";
+        case standin::Kind::resource: return "resource";
+        default: return parameter.name == "alliance" ? "alliance" : "";
+    }
+}
+
+// Why an argument, as written, does not fit its place; empty if it does. An alliance may be either.
+std::string misfit(const standin::Parameter& parameter, const std::string& argument) {
+    static const std::regex enumerator(R"(G::(\w+)::\w+)");
+    const std::string wanted = enumeration_of(parameter);
+    std::smatch named;
+    const bool fits = std::regex_match(argument, named, enumerator) ? named[1] == wanted
+                                                                    : wanted.empty() || wanted == "alliance";
+    if (fits) return "";
+    return std::string(parameter.name) + " takes " + (wanted.empty() ? "no enumerator" : "a G::" + wanted) +
+           ", not " + argument;
+}
+
+const standin::Signature* signature_named(const std::string& call, const std::string& name) {
+    for (int code = 0; code < 100; ++code) {
+        const standin::Signature* signature =
+            call == "add_event" ? standin::event_signature(code) : standin::action_signature(code);
+        if (signature != nullptr && signature->name == name) return signature;
+    }
+    return nullptr;
+}
+
+// A host sees only numbers, so G::ai::RADICAL where a morale belongs would play as INCREASED. The files
+// name their enumerators, though, and each must be of the kind that its place takes.
+TEST(Stages, NameEnumeratorsOfTheKindThatTheirPlaceTakes) {
+    const std::regex call(
+        R"(T::(add_event|exec_action)\((?:tid\[\d+\], )?T::(?:event|action)::(\w+)(.*)\);)");
+    const std::regex argument(R"(, ([^,]+))");
+    for (const std::filesystem::path& file : stage_files()) {
+        std::ifstream text(file);
+        int line_number = 0;
+        for (std::string line; std::getline(text, line);) {
+            ++line_number;
+            const std::string where = file.string() + ':' + std::to_string(line_number) + ": ";
+            std::smatch found;
+            if (!std::regex_search(line, found, call)) {
+                if (line.find("T::add_event(") != std::string::npos ||
+                    line.find("T::exec_action(") != std::string::npos) {
+                    ADD_FAILURE() << where << "keep each call on one line, so that it can be checked";
+                }
+                continue;
+            }
+            const standin::Signature* signature = signature_named(found[1], found[2]);
+            if (signature == nullptr) continue;  // The sweep of host calls reports an unknown code.
+            const std::string arguments = found[3];
+            std::size_t place = 0;
+            for (std::sregex_iterator each(arguments.begin(), arguments.end(), argument), end;
+                 each != end && place < signature->parameters.size(); ++each, ++place) {
+                const std::string problem = misfit(signature->parameters[place], (*each)[1]);
+                if (!problem.empty()) ADD_FAILURE() << where << signature->name << "'s " << problem;
+            }
+        }
+    }
 }
 
 TEST(Stages, OnlyTwoBindTheGlobalTid) {
@@ -160,6 +257,24 @@ TEST(Stages, OnlyTwoBindTheGlobalTid) {
         EXPECT_EQ(std::get<const TriggerIds*>(loader.global("tid"))->find(1), first_trigger_id) << id;
     }
     EXPECT_THAT(binders, testing::ElementsAre(20101, 21001));
+}
+
+// The messages above name the arguments as trigger.h documents them.
+TEST(Signatures, NameTheArgumentsAsTriggerHDocumentsThem) {
+    std::string text;
+    std::getline(std::ifstream(STAGE_DIRECTORY "/trigger.h"), text, '\0');
+    const std::regex documented(R"(/// \(([^)]*)\)[^\n]*\n(?:\s*///[^\n]*\n)*\s*([A-Z_]+) = (\d+),)");
+    const auto actions = static_cast<std::ptrdiff_t>(text.find("enum class action"));
+    int codes = 0;
+    for (std::sregex_iterator code(text.begin(), text.end(), documented), end; code != end; ++code, ++codes) {
+        const int number = std::stoi((*code)[3]);
+        const standin::Signature* signature =
+            code->position() > actions ? standin::action_signature(number) : standin::event_signature(number);
+        ASSERT_NE(signature, nullptr) << (*code)[2];
+        EXPECT_EQ(signature->name, (*code)[2].str());
+        EXPECT_EQ(parameter_names(*signature), (*code)[1].str()) << signature->name;
+    }
+    EXPECT_EQ(codes, 19 + 16 - 2);  // Every event and action but the two reserved ones.
 }
 
 }  // namespace
