@@ -33,17 +33,25 @@ std::string play(const std::vector<std::string>& arguments, const std::string& s
     return out.str();
 }
 
+// As the designer runs it from the project's root.
+std::string from_root(const fs::path& path) {
+    return fs::relative(path, SOURCE_DIRECTORY).string();
+}
+
 TEST(Examples, PlayAsTheirTranscriptsSay) {
     std::size_t scripts = 0;
     for (const auto& entry : fs::directory_iterator(SOURCE_DIRECTORY "/examples/scripts")) {
         const fs::path& script = entry.path();
         if (script.extension() != ".txt") continue;
         ++scripts;
-        SCOPED_TRACE(script.filename().string());
         const std::string name = script.stem().string();
         const std::string stage = name.substr(0, name.find('-'));  // Each name starts with its stage.
-        EXPECT_EQ(play({stage, script.string()}),
-                  read_file(fs::path(script).replace_extension(".transcript")));
+        const fs::path transcript = fs::path(script).replace_extension(".transcript");
+        SCOPED_TRACE("stage " + stage + ", " + from_root(script));
+        EXPECT_EQ(play({stage, script.string()}), read_file(transcript))
+            << from_root(transcript) << " no longer says what stage " << stage << " prints. If the change is "
+            << "meant, write it anew from the project's root:\n  " << from_root(SCENARIO_PLAY) << ' ' << stage
+            << ' ' << from_root(script) << " > " << from_root(transcript);
     }
     EXPECT_NE(scripts, 0);
 }
@@ -53,9 +61,20 @@ TEST(Examples, TheReadmeShowsWhatPlayPrints) {
     const std::regex example(
         R"(```console\n\$ printf '([^']*)' \| build/release/scenario-play (\d+)\n([^`]*)```)");
     std::smatch shown;
-    ASSERT_TRUE(std::regex_search(readme, shown, example));
+    ASSERT_TRUE(std::regex_search(readme, shown, example)) << "README.md shows no play in a console block";
     const std::string script = std::regex_replace(shown[1].str(), std::regex(R"(\\n)"), "\n");
-    EXPECT_EQ(play({shown[2].str()}, script), shown[3].str());
+    EXPECT_EQ(play({shown[2].str()}, script), shown[3].str())
+        << "README.md's console block no longer shows what stage " << shown[2] << " prints";
+}
+
+TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
+    const std::string guide = read_file(SOURCE_DIRECTORY "/docs/designing-stages.md");
+    const std::regex quote(R"(\[([\w-]+\.transcript)\]\([^)]*\)[^`]*```text\n([^`]*)```)");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(guide, found, quote)) << "docs/designing-stages.md quotes no transcript";
+    const std::string transcript = read_file(SOURCE_DIRECTORY "/examples/scripts/" + found[1].str());
+    EXPECT_NE(transcript.find(found[2].str()), std::string::npos)
+        << "docs/designing-stages.md quotes lines that " << found[1] << " no longer holds";
 }
 
 }  // namespace
