@@ -44,6 +44,7 @@ Play:
   show                       countries, areas, units and triggers as they stand
 
 Exit status: 0 played, 1 a bad script or a failed read or write, 2 wrong usage or an unknown stage.
+A reader that stops early, such as head, ends play without a message.
 )";
 
 Status complain(const Console& console, Status status, const std::string& problem) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    std::signal(SIGPIPE, SIG_IGN);     // A closed pipe is then a failed write like any other.
+    // A reader that stops early, such as head, ends play at once and quietly, as it ends other tools. Set
+    // anew, since a parent that ignores the signal passes that on. Every other failed write is reported.
+    std::signal(SIGPIPE, SIG_DFL);
     std::ios::sync_with_stdio(false);  // Otherwise a failed read looks like the end of the input.
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
