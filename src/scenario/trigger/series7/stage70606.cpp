@@ -1,6 +1,7 @@
-// Two either-or sets, each feeding a relay. The first of six losses (triggers 7 to 12) runs relay 1, which
-// sends group 4 to area 5801. The first of three units to get near that area (2 to 4) runs relay 5, an
-// ambush, and through it relay 6, which turns groups 1, 2 and 4 towards area 4529.
+// Two either-or sets, each feeding a relay. The first of six deaths, group 3's or one of five units'
+// (triggers 7 to 12), runs relay 1, which sends group 4 to area 5801. The first of three units to get near
+// that area (2 to 4) runs relay 5, an ambush, and through it relay 6, which turns groups 1, 2 and 4 towards
+// area 4529.
 
 #include <scenario/trigger/stage.h>
 

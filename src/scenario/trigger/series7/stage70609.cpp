@@ -1,5 +1,5 @@
-// Three areas each bring in a group if country 3 holds them in round 9 (triggers 4 to 6). An area that
-// country 1 held in round 8 (7 to 9) brings nothing, even if it is retaken in time.
+// Three areas each bring in a group if country 3 holds them as round 9 begins (triggers 4 to 6). An area that
+// country 1 held as round 8 began (7 to 9) brings nothing, even if it is retaken in time.
 
 #include <scenario/trigger/stage.h>
 

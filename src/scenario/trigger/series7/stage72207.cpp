@@ -1,5 +1,6 @@
-// Group 1 walks into a trap at area 12359 (trigger 1). Four units appear at once, two groups a round later
-// (relay 2), and two rounds after that those groups give chase (relay 4).
+// Any one unit of group 1 that comes within 1 area of area 12359 springs a trap (trigger 1): four units
+// appear at once, two groups a round later (relay 2), and two rounds after that those groups give chase
+// (relay 4).
 
 #include <scenario/trigger/stage.h>
 
@@ -22,7 +23,7 @@ void init() {
     T::add_event(tid[5], T::event::ROUND_BEGIN, 1);
 }
 
-// Group 1 comes within 1 area of area 12359.
+// A unit of group 1 comes within 1 area of area 12359.
 void trigger_handle_1() {
     T::exec_action(T::action::DELAY_TRIGGER, 2, 1);
     T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::UNIT, 318, 12676);
