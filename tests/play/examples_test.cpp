@@ -74,7 +74,7 @@ TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
     ASSERT_TRUE(std::regex_search(guide, found, quote)) << "docs/designing-stages.md quotes no transcript";
     const std::string transcript = read_file(SOURCE_DIRECTORY "/examples/scripts/" + found[1].str());
     EXPECT_NE(transcript.find(found[2].str()), std::string::npos)
-        << "docs/designing-stages.md quotes lines that " << found[1] << " no longer holds";
+        << "docs/designing-stages.md quotes lines that " << found[1] << " no longer holds; quote it anew";
 }
 
 }  // namespace
