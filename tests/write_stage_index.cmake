@@ -1,5 +1,5 @@
-# Indexes the stage files named in FILES, as the build does. Each is first written under trial/ with a
-# namespace: NAMESPACE if given, else the one that its name asks for.
+# Indexes the stage files named in FILES, as the build does, and prints the index. Each is first written
+# under trial/ with a namespace: NAMESPACE if given, else the one that its name asks for.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/StageIndex.cmake)
 
@@ -15,3 +15,5 @@ foreach(file IN LISTS FILES)
     list(APPEND written trial/${file})
 endforeach()
 scenario_write_stage_index(trial/index.cpp ${written})
+file(READ trial/index.cpp index)
+message(${index})

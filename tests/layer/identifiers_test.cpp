@@ -34,8 +34,9 @@ TEST(Identifiers, AColourIsATextOrADecimalNumber) {
 }
 
 TEST(Identifiers, ZeroAndMalformedValuesAreNoColour) {
-    for (const Argument& value : std::initializer_list<Argument>{0, -1, 256000000, 100256000, 100000256, "",
-                                                                 "aa460", "aa460b0", "AA460B", "-a460b"}) {
+    for (const Argument& value :
+         std::initializer_list<Argument>{0, -1, 256000000, 100256000, 100000256, 1255255255, "", "aa460",
+                                         "aa460b0", "AA460B", "-a460b"}) {
         EXPECT_EQ(read_colour(value), std::nullopt) << testing::PrintToString(value);
     }
 }

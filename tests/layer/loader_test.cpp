@@ -35,7 +35,9 @@ void init_with_global_tid() {
 constexpr StageUnit one_handler = stage_unit<show<200>, show<201>>;
 constexpr StageUnit sixty_handlers = long_stage(std::make_integer_sequence<int, 60>());
 constexpr StageUnit binds_tid = with_global_tid(tid, stage_unit<init_with_global_tid>);
-constexpr std::array<IndexedStage, 3> stages{{{2, &one_handler}, {9, &sixty_handlers}, {10, &binds_tid}}};
+constexpr StageUnit nine_digits = stage_unit<show<300>>;
+constexpr std::array<IndexedStage, 4> stages{
+    {{2, &one_handler}, {9, &sixty_handlers}, {10, &binds_tid}, {123456789, &nine_digits}}};
 
 std::vector<std::string> bound_names(const Loader& loader) {
     std::vector<std::string> bound;
@@ -94,6 +96,15 @@ TEST(Loader, AStageRebindsItsOwnRoutinesAndLeavesHigherHandlersBound) {
     EXPECT_EQ(dialogue_shown_by(loader, "trigger_handle_1"), 901);
 }
 
+TEST(Loader, FindsAStageWhateverTheLengthOfItsId) {
+    Loader loader(stages);
+    for (const auto& [unit, dialogue] :
+         {std::pair{"stage9", 900}, {"stage123456789", 300}, {"stage2", 200}}) {
+        EXPECT_TRUE(loader.load(unit)) << unit;
+        EXPECT_EQ(dialogue_shown_by(loader, "init"), dialogue) << unit;
+    }
+}
+
 TEST(Loader, TheGlobalTidOutlivesInitAndIsEmptiedByTheNextLoad) {
     Loader loader(stages);
     const auto first_id = [&] { return std::get<const TriggerIds*>(loader.global("tid"))->find(1); };
@@ -107,8 +118,9 @@ TEST(Loader, TheGlobalTidOutlivesInitAndIsEmptiedByTheNextLoad) {
 
 TEST(Loader, AnUnknownUnitChangesNothing) {
     Loader loader(stages);
-    for (const char* unit : {"", "stage", "stage0", "stage3", "stage11", "stage02", "stage-2", "stage2 ",
-                             "Stage2", "stage2.cpp", "trigger/stage2", "stage4294967298", "init"}) {
+    for (const char* unit :
+         {"", "stage", "stage0", "stage3", "stage11", "stage02", "stage-2", "stage2 ", "Stage2", "stage2.cpp",
+          "trigger/stage2", "stage12345678", "stage1234567890", "stage4294967298", "init"}) {
         EXPECT_FALSE(loader.load(unit)) << unit;
     }
     EXPECT_THAT(bound_names(loader), IsEmpty());
@@ -122,9 +134,9 @@ TEST(Loader, OnlyANameBoundToARoutineCanBeCalled) {
         }
         for (const char* unit : {"stage10", "stage2", "test"}) loader.load(unit);
         for (const char* name :
-             {"", "Init", "trigger", "runtime_ver", "tid", "trigger_handle_", "trigger_handle_0",
-              "trigger_handle_2", "trigger_handle_01", "trigger_handle_+1", "trigger_handle_-1",
-              "trigger_handle_1x", "trigger_handle_4294967297"}) {
+             {"", "Init", "initial", "init_stage", "trigger", "runtime_ver", "tid", "trigger_handle_",
+              "trigger_handle_0", "trigger_handle_2", "trigger_handle_01", "trigger_handle_+1",
+              "trigger_handle_-1", "trigger_handle_1x", "trigger_handle_4294967297"}) {
             EXPECT_FALSE(loader.call(name)) << name;
         }
     });
