@@ -118,6 +118,28 @@ TEST(LifeCycle, WhatAnOccurrenceMatchesIsSettledBeforeItsFirstTriggerRuns) {
     EXPECT_EQ(scripted.play("round"), Runs{2});
 }
 
+TEST(LifeCycle, TheRoundsStateTestsAreSettledBeforeTheFirstTurn) {
+    ScriptedGame scripted(1);
+    add_trigger(T::event::AREA_STATE, 2, 500, 1);     // 2
+    add_trigger(T::event::AREA_RANGE, 1, 1, 500, 0);  // 3
+    scripted.handlers[2] = [] { T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::UNIT, 1, 500); };
+    scripted.play("country 1 alliance 1; area 500 country 1; unit 1 country 1; round");
+    EXPECT_EQ(scripted.play("round"), (Runs{2, 3}));
+}
+
+// Two runs fall due together, and the first brings a unit into range of a trigger that comes before both.
+TEST(LifeCycle, SettlingRunsTheLowestReadyTriggerUntilNoneIsReady) {
+    ScriptedGame scripted(1);
+    add_trigger(T::event::AREA_RANGE, 1, 1, 500, 0);  // 2
+    add_trigger(T::event::NONE);                      // 3
+    add_trigger(T::event::NONE);                      // 4
+    scripted.handlers[3] = [] { T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::UNIT, 1, 500); };
+    scripted.play("country 1 alliance 1; unit 1 country 1; round");
+    T::exec_action(T::action::DELAY_TRIGGER, 4, 1);
+    T::exec_action(T::action::DELAY_TRIGGER, 3, 1);
+    EXPECT_EQ(scripted.play("round"), (Runs{3, 2, 4}));
+}
+
 TEST(LifeCycle, ATriggerKeepsItsFirstEvent) {
     ScriptedGame scripted(1);
     const TriggerId trigger_id = T::create("unbound");
@@ -190,6 +212,8 @@ TEST(LifeCycle, PendingRuns) {
     T::exec_action(T::action::DELAY_TRIGGER, 4, std::numeric_limits<int>::max());
     T::exec_action(T::action::DELAY_TRIGGER, 5, -1);
     T::exec_action(T::action::DELAY_TRIGGER, 6, 1);
+    T::exec_action(T::action::DELAY_TRIGGER, 3, 1);
+    EXPECT_EQ(scripted.game.triggers()[2].pending_run, std::nullopt);  // Spent, so there is nothing to run.
     EXPECT_EQ(scripted.play("round"), Runs{2});
     EXPECT_EQ(scripted.play("round 20"), Runs{});
 }

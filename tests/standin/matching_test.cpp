@@ -62,6 +62,7 @@ TEST(Matching, Losses) {
     check({
         {AREA_LOST, {500, 1, 0}, "round; capture 501 by 3; capture 500 by 1; defeat 1", "capture 500 by 2"},
         {AREA_LOST, {501, 1, 0}, "round; capture 501 by 1", "capture 501 by 2"},
+        {AREA_LOST, {500, 1, 0}, "round; capture 500 by 1", "capture 500 by 2"},
         {AREA_LOST, {502, 0, 0}, "round; capture 501 by 1", "capture 502 by 1"},
         {AREA_LOST, {600, 0, 0}, "round; capture 600 by 1", "capture 600 by 2"},
         {AREA_LOST_ALLIANCE, {500, 1, 0}, "round; capture 500 by 2", "capture 500 by 3"},
@@ -84,7 +85,9 @@ TEST(Matching, StatesAreTestedOnceAsTheirRoundBegins) {
     check({
         {ARMY_STATE, {3, 1, 1}, "round 2", "round"},
         {ARMY_STATE, {3, 1, 1}, "round 2; destroy 1; round 4"},
+        {ARMY_STATE, {3, 1, 2}, "round 3; destroy 1; round 5"},
         {ARMY_STATE, {3, 5, 1}, "round 4"},
+        {ARMY_STATE, {3, 99, 0}, "round 4"},
         {AREA_STATE, {3, 500, 3}, "round 2; capture 500 by 3", "round"},
         {AREA_STATE, {3, 500, 3}, "round 3; capture 500 by 3; round 5"},
     });
@@ -120,6 +123,7 @@ TEST(Matching, OddAttachmentsNeverOccur) {
         {ROUND_BEGIN, {1, 1}, everything},
         {ROUND_BEGIN, {"1"}, everything},
         {AREA_RANGE, {1, 3, 2000, 1}, everything},
+        {AREA_RANGE, {1, 1, 1000}, everything},  // Only a missing qualifier is taken as 0.
         {AREA_STATE, {1, 600, 0}, everything},
         {GROUP_BE_ATTACKED, {725}, everything},
         {GROUP_BE_ATTACKED, {0}, everything},
