@@ -39,7 +39,7 @@ std::string greeting(const std::string& stage) {
 
 TEST(Command, NestsHandlersUnderWhatRanThem) {
     const Outcome outcome = run({"21001"},
-                                "country 1 alliance 0 # a comment\r\n\n"
+                                "country 1 alliance 0 # a comment # that holds another\r\n\n"
                                 "\tunit 61  country 1 at 500\r\nround\nturn 1\nround\ndestroy 61");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, R"(round 1
@@ -56,6 +56,22 @@ unit 61 is destroyed
 )");
 }
 
+TEST(Command, WritesAStepBeforeTheHandlersThatItRunsAndNothingForAStepThatIsNone) {
+    EXPECT_EQ(run({"70105"},
+                  "country 1 alliance 1\narea 9 country 1\nunit 60 country 1 at 9\n"
+                  "round\ncapture 9 by 1\nattack unit 60\n")
+                  .out,
+              R"(round 1
+  trigger 10  ROUND_BEGIN(1)
+    DIALOGUE(7010501)
+unit 60 is attacked
+  trigger 1  ARMY_BE_ATTACKED(60)
+    TRIGGER(5, 1)
+      trigger 5
+        CHANGE_ARMY_AI(GROUP, 1, RADICAL)
+)");
+}
+
 TEST(Command, MentionsTheEndOfARoundThatRunsAHandlerButEndsNoneItself) {
     EXPECT_THAT(run({"70312"}, "round 3").out, EndsWith("round 2\nround 3\n"));
     EXPECT_THAT(run({"70312"}, "round 4").out,
@@ -66,7 +82,7 @@ TEST(Command, ShowsTheStateOfPlay) {
     const Outcome outcome =
         run({"70304"},
             "country 2 alliance 1\ncountry 10 alliance 2\narea 3204 country 2\n"
-            "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7\n"
+            "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7 movement NONE\n"
             "round\ncapture 3204 by 10\ndefeat 2\nshow");
     EXPECT_THAT(outcome.out, EndsWith(R"(show
   countries
@@ -80,6 +96,23 @@ TEST(Command, ShowsTheStateOfPlay) {
   triggers
     1  spent  AREA_LOST(3204, 2, 0)
 )"));
+}
+
+TEST(Command, ShowsAnAlertRadiusOfZeroOnceAStageHasSetIt) {
+    const std::string out = run({"70402"},
+                                "country 1 alliance 1\nunit 15 country 1 at 9\nunit 20 country 1 group 1\n"
+                                "round\nshow\ndestroy 15\nshow")
+                                .out;
+    EXPECT_THAT(out, HasSubstr("    20  country 1, group 1, waiting\n"));
+    EXPECT_THAT(out,
+                HasSubstr("    20  country 1, group 1, waiting, ai RADICAL, target 7080, alert radius 0\n"));
+}
+
+// A line is read whole up to that length, so the next line's number stays right.
+TEST(Command, PlaysALineOfTheGreatestLength) {
+    const Outcome outcome = run({"1"}, "round #" + std::string(4089, 'x') + "\nfly\n");
+    EXPECT_EQ(outcome.out, "round 1\n");
+    EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"fly\"\n");
 }
 
 TEST(Transcript, WritesDownWhateverAUnitSends) {
@@ -130,6 +163,7 @@ TEST(Command, RefusesBadLinesBeforePlay) {
             {std::string("\0\x1b\xff", 3), R"(expected a command, found "???")"},
             {std::string(100, 'x'), R"(expected a command, found "xxxxxxxxxxxxxxxxxxxxxxxx...")"},
             {std::string(3'000'000, 'x'), "the line is longer than 4096 characters"},
+            {"round #" + std::string(4090, 'x'), "the line is longer than 4096 characters"},
             {"country 2", R"(expected "alliance", found the end of the line)"},
             {"country 2 alliance 1 1", R"(expected the end of the line, found "1")"},
             {"country 2x alliance 1", R"(expected a country id, found "2x")"},
@@ -138,6 +172,7 @@ TEST(Command, RefusesBadLinesBeforePlay) {
              R"(expected an alliance from 0 to 2147483647, found "4294967296")"},
             {"unit 9 country 1 at 5 reinforcement", R"(expected the end of the line, found "reinforcement")"},
             {"unit 9 country 1 movement FAST", R"(expected NONE, NOT_LAND or NOT_SEA, found "FAST")"},
+            {"unit 9 country 1 group 0", R"(expected a group id from 1 to 2147483647, found "0")"},
             {"country 1 alliance 2", "country 1 is listed twice"},
             {"area 5 country 14", "area 5 is listed twice"},
             {"unit 3 country 14", "unit 3 is listed twice"},
@@ -170,6 +205,7 @@ TEST(Command, RefusesBadLinesInPlay) {
                        {"attack 3", R"(expected "unit" or "area", found "3")"},
                        {"destroy 9", "unit 9 is unknown"},
                        {"capture 5 by 2", "country 2 is unknown"},
+                       {"capture 5 14", R"(expected "by", found "14")"},
                        {"defeat 2", "country 2 is unknown"},
                        {"defeat 1", "country 1 is already defeated"},
                    });
