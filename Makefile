@@ -35,14 +35,16 @@ packaging: build-release
 
 # clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
 # Only findings are printed: not the configure step, nor clang-tidy's counts of the warnings that it hid.
+# Each file's output is filtered on its own, since lines of clang-tidy runs side by side can interleave.
+TIDY_COUNTS_OUT = { grep -Ev "^[0-9]+ warnings? (generated|treated as errors)\.$$" || true; }
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
 lint:
 	@clang-format --dry-run --Werror $(SOURCES)
 	@cmake --preset release >/dev/null
 	@find src -name '*.cpp' -not -path 'src/scenario/trigger/*' | \
-	    xargs -n 1 -P $(CMAKE_BUILD_PARALLEL_LEVEL) clang-tidy --quiet -p build/release 2>&1 | \
-	    { grep -Ev '^[0-9]+ warnings? (generated|treated as errors)\.$$' || true; }
+	    xargs -n 1 -P $(CMAKE_BUILD_PARALLEL_LEVEL) bash -o pipefail -c \
+	        'clang-tidy --quiet -p build/release "$$0" 2>&1 | $(TIDY_COUNTS_OUT)'
 
 format:
 	@clang-format -i $(SOURCES)
