@@ -10,6 +10,7 @@ namespace {
 TEST(Identifiers, StageAndAreaIdsSplitIntoTheirParts) {
     EXPECT_EQ(std::tuple(series_of(10111), chapter_of(10111), stage_number_of(10111)),
               std::tuple(1, 101, 11));
+    EXPECT_EQ(std::tuple(series_of(40001), chapter_of(40001), stage_number_of(40001)), std::tuple(4, 400, 1));
     EXPECT_EQ(unit_name(10111), "stage10111");
     EXPECT_EQ(unit_name(1), "stage1");
     EXPECT_EQ(std::tuple(row_of(412), column_of(412)), std::tuple(2, 94));
@@ -30,7 +31,9 @@ TEST(Identifiers, AColourIsATextOrADecimalNumber) {
     EXPECT_EQ(read_colour(170070011), (Colour{170, 70, 11}));
     EXPECT_EQ(read_colour("000000"), (Colour{0, 0, 0}));
     EXPECT_EQ(read_colour(255255255), (Colour{255, 255, 255}));
+    EXPECT_EQ(read_colour(1), (Colour{0, 0, 1}));
     EXPECT_EQ(colour_text({170, 70, 11}), "aa460b");
+    EXPECT_EQ(colour_text({198, 30, 0}), "c61e00");
 }
 
 TEST(Identifiers, ZeroAndMalformedValuesAreNoColour) {

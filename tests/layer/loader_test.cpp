@@ -120,7 +120,7 @@ TEST(Loader, AnUnknownUnitChangesNothing) {
     Loader loader(stages);
     for (const char* unit :
          {"", "stage", "stage0", "stage3", "stage11", "stage02", "stage-2", "stage2 ", "Stage2", "stage2.cpp",
-          "trigger/stage2", "stage12345678", "stage1234567890", "stage4294967298", "init"}) {
+          "stage1/", "trigger/stage2", "stage12345678", "stage1234567890", "stage4294967298", "init"}) {
         EXPECT_FALSE(loader.load(unit)) << unit;
     }
     EXPECT_THAT(bound_names(loader), IsEmpty());

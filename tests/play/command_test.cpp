@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -72,7 +73,11 @@ unit 60 is attacked
 )");
 }
 
-TEST(Command, MentionsTheEndOfARoundThatRunsAHandlerButEndsNoneItself) {
+TEST(Command, MentionsTheEndOfATurnOrRoundThatRunsAHandlerButEndsNoneItself) {
+    EXPECT_THAT(
+        run({"11313"}, "country 14 alliance 1\nround\nturn 14\nround").out,
+        HasSubstr(
+            "turn of country 14\nend of the turn of country 14\n  trigger 2  COUNTRY_ROUND_END(14, 1)\n"));
     EXPECT_THAT(run({"70312"}, "round 3").out, EndsWith("round 2\nround 3\n"));
     EXPECT_THAT(run({"70312"}, "round 4").out,
                 HasSubstr("round 3\nend of round 3\n  trigger 2  ROUND_END(3)\n"));
@@ -98,14 +103,20 @@ TEST(Command, ShowsTheStateOfPlay) {
 )"));
 }
 
-TEST(Command, ShowsAnAlertRadiusOfZeroOnceAStageHasSetIt) {
-    const std::string out = run({"70402"},
-                                "country 1 alliance 1\nunit 15 country 1 at 9\nunit 20 country 1 group 1\n"
-                                "round\nshow\ndestroy 15\nshow")
-                                .out;
-    EXPECT_THAT(out, HasSubstr("    20  country 1, group 1, waiting\n"));
-    EXPECT_THAT(out,
+// Each order is shown once given, even one that sets what a unit starts with, as an alert radius of 0.
+TEST(Command, ShowsTheOrdersThatAStageHasGiven) {
+    const std::string alerted = run({"70402"},
+                                    "country 1 alliance 1\nunit 15 country 1 at 9\n"
+                                    "unit 20 country 1 group 1\nround\nshow\ndestroy 15\nshow")
+                                    .out;
+    EXPECT_THAT(alerted, HasSubstr("    20  country 1, group 1, waiting\n"));
+    EXPECT_THAT(alerted,
                 HasSubstr("    20  country 1, group 1, waiting, ai RADICAL, target 7080, alert radius 0\n"));
+    EXPECT_THAT(run({"72203"},
+                    "country 1 alliance 1\nunit 1 country 1 group 2\nunit 2 country 1 group 5\nround\nshow")
+                    .out,
+                HasSubstr("    1  country 1, group 2, waiting, pursues group 5\n    2  country 1, group 5, "
+                          "waiting, pursues group 2\n"));
 }
 
 // A line is read whole up to that length, so the next line's number stays right.
@@ -162,8 +173,10 @@ TEST(Command, RefusesBadLinesBeforePlay) {
             {"fly 3", R"(expected a command, found "fly")"},
             {std::string("\0\x1b\xff", 3), R"(expected a command, found "???")"},
             {std::string(100, 'x'), R"(expected a command, found "xxxxxxxxxxxxxxxxxxxxxxxx...")"},
+            {std::string(24, 'x'), R"(expected a command, found "xxxxxxxxxxxxxxxxxxxxxxxx")"},
             {std::string(3'000'000, 'x'), "the line is longer than 4096 characters"},
             {"round #" + std::string(4090, 'x'), "the line is longer than 4096 characters"},
+            {"fly #" + std::string(4091, 'x'), R"(expected a command, found "fly")"},  // The longest line.
             {"country 2", R"(expected "alliance", found the end of the line)"},
             {"country 2 alliance 1 1", R"(expected the end of the line, found "1")"},
             {"country 2x alliance 1", R"(expected a country id, found "2x")"},
@@ -213,9 +226,17 @@ TEST(Command, RefusesBadLinesInPlay) {
 }
 
 TEST(Command, AnswersItsOptions) {
-    EXPECT_EQ(run({"--version"}).out, std::string(runtime_ver) + '\n');
-    EXPECT_THAT(run({"--list"}).out, StartsWith("1\n10003\n10101\n"));
-    EXPECT_THAT(run({"--help"}).out, StartsWith("usage: "));
+    const std::vector<std::pair<std::string, testing::Matcher<std::string>>> cases = {
+        {"--version", testing::Eq(std::string(runtime_ver) + '\n')},
+        {"--list", StartsWith("1\n10003\n10101\n")},
+        {"--help", StartsWith("usage: ")},
+    };
+    for (const auto& [option, printed] : cases) {
+        const Outcome outcome = run({option});
+        EXPECT_EQ(outcome.status, 0) << option;
+        EXPECT_THAT(outcome.out, printed) << option;
+        EXPECT_EQ(outcome.err, "") << option;
+    }
 }
 
 TEST(Command, FailsWithOneMessageAndTheRightStatus) {
@@ -233,6 +254,7 @@ TEST(Command, FailsWithOneMessageAndTheRightStatus) {
         {{"010104"}, 2, no_stage("010104")},
         {{"10104x"}, 2, no_stage("10104x")},
         {{"+10104"}, 2, no_stage("+10104")},
+        {{"10 104~"}, 2, no_stage("10 104~")},
         {{"1", "no-such-file"}, 1, "scenario-play: cannot read no-such-file: No such file or directory\n"},
         {{"1", "."}, 1, "scenario-play: cannot read .: Is a directory\n"},
     };
@@ -256,6 +278,19 @@ TEST(Command, StopsReadingOnceTheTranscriptCannotBeWritten) {
     std::string unread;
     std::getline(in, unread, '\0');
     EXPECT_EQ(unread, "round\nround\n");
+}
+
+// A stream can fail without the system saying why, and an earlier call may have left its reason behind.
+TEST(Command, GivesAReasonForAFailedReadOnlyWhenTheSystemGaveOne) {
+    struct Broken : std::streambuf {
+        int_type underflow() override { throw std::ios_base::failure("gone"); }
+    } broken;
+    std::istream in(&broken);
+    std::ostringstream out;
+    std::ostringstream err;
+    errno = ENOENT;
+    EXPECT_EQ(run_command(std::vector<std::string>{"1"}, {in, out, err}), 1);
+    EXPECT_EQ(err.str(), "scenario-play: cannot read <stdin>\n");
 }
 
 TEST(Command, GreetsAPlayerAtATerminalOnly) {

@@ -69,7 +69,7 @@ TEST(Examples, TheReadmeShowsWhatPlayPrints) {
 
 TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
     const std::string guide = read_file(SOURCE_DIRECTORY "/docs/designing-stages.md");
-    const std::regex quote(R"(\[([\w-]+\.transcript)\]\([^)]*\)[^`]*```text\n([^`]*)```)");
+    const std::regex quote(R"(\[([\w-]+\.transcript)\]\([^)]*\)[\s\S]*?```text\n([^`]*)```)");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(guide, found, quote)) << "docs/designing-stages.md quotes no transcript";
     const std::string transcript = read_file(SOURCE_DIRECTORY "/examples/scripts/" + found[1].str());

@@ -66,6 +66,22 @@ TEST(Executable, EndsWithTheStatusThatItsHelpGives) {
     const Outcome no_stage = shell("scenario-play 99999 examples/scripts/70205-delayed-chain.txt");
     EXPECT_EQ(no_stage.status, 2);
     EXPECT_EQ(no_stage.err, "scenario-play: no stage \"99999\"; try --list\n");
+
+    // Standard input that fails is no end of the script.
+    const Outcome unreadable = shell("scenario-play 1 < examples");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "scenario-play: cannot read <stdin>: Is a directory\n");
+}
+
+// `script` runs it on a terminal of its own, and passes on what it is given, echoed.
+TEST(Executable, GreetsAPlayerAtATerminalAndGoesOnAfterABadLine) {
+    const Outcome typed = shell(
+        "printf 'fly\\nround\\n' | timeout 60 script --quiet --return "
+        "--command 'scenario-play 1' /dev/null");
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_THAT(typed.out, testing::HasSubstr("stage 1: type one command a line"));
+    EXPECT_THAT(typed.out, testing::HasSubstr("<stdin>:1: expected a command, found \"fly\""));
+    EXPECT_THAT(typed.out, testing::HasSubstr("round 1"));
 }
 
 TEST(Executable, EndsQuietlyWhenItsReaderStopsAndReportsEveryOtherFailedWrite) {

@@ -107,6 +107,7 @@ TEST(Matching, Ranges) {
         {AREA_RANGE, {3, 2, 1000, 1}, "round", "move 3 to 1002"},
         {AREA_RANGE, {3, 2, 1000, 1}, "round; destroy 3; round"},
         {ARMY_RANGE, {1, 1, 3, 2}, "round; move 3 to 2003", "move 3 to 2002"},
+        {ARMY_RANGE, {2, 1, 3, 1}, "round; move 1 to 1000", "move 2 to 1001"},
         {ARMY_RANGE, {1, 1, 5, 999}, "round"},
         {GROUP_AREA_RANGE, {7, 1, 1000, 1}, "round; move 4 to 1000", "move 2 to 1001"},
         {GROUP_AREA_RANGE, {7, 2, 1000, 1}, "round; move 2 to 1001; move 1 to 2001", "move 2 to 1002"},
@@ -126,6 +127,7 @@ TEST(Matching, OddAttachmentsNeverOccur) {
         {AREA_RANGE, {1, 1, 1000}, everything},  // Only a missing qualifier is taken as 0.
         {AREA_STATE, {1, 600, 0}, everything},
         {GROUP_BE_ATTACKED, {725}, everything},
+        {COUNTRY_ROUND_END, {0, 5}, everything},  // A round without a turn ends none.
         {GROUP_BE_ATTACKED, {0}, everything},
         {GROUP_DIED, {0, 0}, everything},
         {GROUP_ARMY_RANGE, {7, 1, 3, 999}, everything},
