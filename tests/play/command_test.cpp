@@ -103,7 +103,7 @@ TEST(Command, ShowsTheStateOfPlay) {
 )"));
 }
 
-// Each order is shown once given, even one that sets what a unit starts with, as an alert radius of 0.
+// Orders are shown where they differ from a new unit's. A new unit has no alert radius, so 0 is shown too.
 TEST(Command, ShowsTheOrdersThatAStageHasGiven) {
     const std::string alerted = run({"70402"},
                                     "country 1 alliance 1\nunit 15 country 1 at 9\n"
