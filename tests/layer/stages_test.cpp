@@ -204,11 +204,11 @@ std::string misfit(const standin::Parameter& parameter, const std::string& argum
            ", not " + argument;
 }
 
+// The codes of either kind run from 0 without a gap.
 const standin::Signature* signature_named(const std::string& call, const std::string& name) {
-    for (int code = 0; code < 100; ++code) {
-        const standin::Signature* signature =
-            call == "add_event" ? standin::event_signature(code) : standin::action_signature(code);
-        if (signature != nullptr && signature->name == name) return signature;
+    const auto signature_of = call == "add_event" ? standin::event_signature : standin::action_signature;
+    for (int code = 0; const standin::Signature* signature = signature_of(code); ++code) {
+        if (signature->name == name) return signature;
     }
     return nullptr;
 }
