@@ -1,3 +1,14 @@
+# scenario_find_stages(<variable> <directory>)
+#
+# Sets the variable to the stage files under the directory: each .cpp file, and each file whose name begins
+# as a stage's does, so that scenario_write_stage_index refuses one that is misnamed rather than leave it out.
+# Every build looks again, so a file added later is found without a cmake run by hand.
+function(scenario_find_stages variable directory)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/stage[0-9]*)
+    list(REMOVE_DUPLICATES files)
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
 # scenario_write_stage_index(<output> <stage file>...)
 #
 # Writes the source file that defines scenario::stage_index(). The index refers to every stage unit, which
