@@ -20,6 +20,7 @@ TEST(Identifiers, StageAndAreaIdsSplitIntoTheirParts) {
 TEST(Identifiers, EachSeriesNumbersItsDialoguesItsOwnWay) {
     EXPECT_EQ(dialogue_id(10501, 3), 10513);
     EXPECT_EQ(dialogue_id(10111, 2), 20112);
+    EXPECT_EQ(dialogue_id(10110, 1), 10201);  // A first run, were it so long.
     EXPECT_EQ(dialogue_id(11414, 4), 21444);
     EXPECT_EQ(dialogue_id(60101, 10), 60120);
     EXPECT_EQ(dialogue_id(70212, 1), 7021201);

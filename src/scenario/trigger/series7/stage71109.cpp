@@ -62,13 +62,13 @@ void init() {
     T::add_event(tid[24], T::event::GROUP_BE_ATTACKED, 9);
 }
 
-// Relay, run by any of triggers 3 to 5.
+// Relay, run by trigger 3, 4 or 5.
 void trigger_handle_1() {
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::RADICAL);
 }
 
-// Relay, run by any of triggers 6 to 8.
+// Relay, run by trigger 6, 7 or 8.
 void trigger_handle_2() {
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 2, G::ai::RADICAL);
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 3, G::ai::RADICAL);
