@@ -2,6 +2,7 @@
 
 #include <play/transcript.h>
 #include <scenario/test.h>
+#include <scenario/units.h>
 #include <scenario/util.h>
 
 #include <gmock/gmock.h>
@@ -226,9 +227,11 @@ TEST(Command, RefusesBadLinesInPlay) {
 }
 
 TEST(Command, AnswersItsOptions) {
+    std::string ids;
+    for (const int id : stage_ids()) ids += std::to_string(id) + '\n';
     const std::vector<std::pair<std::string, testing::Matcher<std::string>>> cases = {
         {"--version", testing::Eq(std::string(runtime_ver) + '\n')},
-        {"--list", StartsWith("1\n10003\n10101\n")},
+        {"--list", testing::Eq(ids)},
         {"--help", StartsWith("usage: ")},
     };
     for (const auto& [option, printed] : cases) {

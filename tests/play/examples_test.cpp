@@ -64,7 +64,9 @@ TEST(Examples, TheReadmeShowsWhatPlayPrints) {
     ASSERT_TRUE(std::regex_search(readme, shown, example)) << "README.md shows no play in a console block";
     const std::string script = std::regex_replace(shown[1].str(), std::regex(R"(\\n)"), "\n");
     EXPECT_EQ(play({shown[2].str()}, script), shown[3].str())
-        << "README.md's console block no longer shows what stage " << shown[2] << " prints";
+        << "README.md's console block no longer shows what stage " << shown[2] << " prints. If the change is "
+        << "meant, put in the block what this prints, run from the project's root:\n  printf '" << shown[1]
+        << "' | " << from_root(SCENARIO_PLAY) << ' ' << shown[2];
 }
 
 TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
@@ -72,9 +74,14 @@ TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
     const std::regex quote(R"(\[([\w-]+\.transcript)\]\([^)]*\)[\s\S]*?```text\n([^`]*)```)");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(guide, found, quote)) << "docs/designing-stages.md quotes no transcript";
-    const std::string transcript = read_file(SOURCE_DIRECTORY "/examples/scripts/" + found[1].str());
-    EXPECT_NE(transcript.find(found[2].str()), std::string::npos)
-        << "docs/designing-stages.md quotes lines that " << found[1] << " no longer holds; quote it anew";
+    const fs::path transcript = fs::path(SOURCE_DIRECTORY "/examples/scripts") / found[1].str();
+    const std::string name = transcript.stem().string();
+    EXPECT_NE(read_file(transcript).find(found[2].str()), std::string::npos)
+        << "docs/designing-stages.md quotes lines that " << from_root(transcript)
+        << " no longer holds. If the "
+        << "change is meant, quote them anew from what this prints, run from the project's root:\n  "
+        << from_root(SCENARIO_PLAY) << ' ' << name.substr(0, name.find('-')) << ' '
+        << from_root(fs::path(transcript).replace_extension(".txt"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The built scenario-play, run from a shell as a user runs it.
 
+#include <play/command.h>
+
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,14 +48,18 @@ Outcome shell(const std::string& line) {
     return {WEXITSTATUS(status), read_file(out), read_file(err)};
 }
 
+// Against what the same code prints in this process, which holds whatever the stage now does.
 TEST(Executable, PlaysAScriptFromAFileOrAPipe) {
-    const std::string transcript =
-        read_file(SOURCE_DIRECTORY "/examples/scripts/70205-delayed-chain.transcript");
+    std::istringstream script(read_file(SOURCE_DIRECTORY "/examples/scripts/70205-delayed-chain.txt"));
+    std::ostringstream transcript;
+    std::ostringstream unused;
+    ASSERT_EQ(scenario::play::run_command(std::vector<std::string>{"70205"}, {script, transcript, unused}),
+              0);
     for (const char* line : {"scenario-play 70205 examples/scripts/70205-delayed-chain.txt",
                              "cat examples/scripts/70205-delayed-chain.txt | scenario-play 70205"}) {
         const Outcome outcome = shell(line);
         EXPECT_EQ(outcome.status, 0) << line;
-        EXPECT_EQ(outcome.out, transcript) << line;
+        EXPECT_EQ(outcome.out, transcript.str()) << line;
         EXPECT_EQ(outcome.err, "") << line;
     }
 }
