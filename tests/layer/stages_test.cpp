@@ -175,7 +175,7 @@ std::string event_cue(trigger::event event, const std::vector<int>& arguments) {
 /// A trigger that runs a relay: at once, or so many rounds later.
 using Runner = std::pair<int, std::optional<int>>;
 
-// "Relay, run by trigger 2 or 3."
+// "Relay, run by trigger 2 or 3." For a relay that something runs.
 std::string relay_cue(const std::set<Runner>& runners) {
     std::vector<int> now;
     std::vector<std::string> ways;
@@ -194,7 +194,7 @@ std::string relay_cue(const std::set<Runner>& runners) {
         for (const int k : now) numbers.push_back(std::to_string(k));
         ways.insert(ways.begin(), "by trigger " + listed(numbers));
     }
-    return ways.empty() ? "Relay that nothing runs." : "Relay, run " + listed(ways) + '.';
+    return "Relay, run " + listed(ways) + '.';
 }
 
 // Up to and with its first full stop.
@@ -329,10 +329,18 @@ private:
     }
 
     void check_action(int k, int code, Arguments arguments) {
-        if (!check_arguments(k, "action", code, arguments)) return;
         const trigger::action action{code};
+        const bool names_a_trigger =
+            action == trigger::action::TRIGGER || action == trigger::action::DELAY_TRIGGER;
+        if (!check_arguments(k, "action", code, arguments)) {
+            // What it names counts as run, and goes unjudged, so that the slip makes one sentence.
+            if (names_a_trigger && !arguments.empty() && std::holds_alternative<int>(arguments[0])) {
+                named_by_malformed_calls_.insert(std::get<int>(arguments[0]));
+            }
+            return;
+        }
         if (action == trigger::action::DIALOGUE) check_dialogue(k, std::get<int>(arguments[0]));
-        if (action != trigger::action::DELAY_TRIGGER && action != trigger::action::TRIGGER) return;
+        if (!names_a_trigger) return;
 
         const int other = std::get<int>(arguments[0]);
         if (other < 1 || other > triggers_) {
@@ -372,7 +380,7 @@ private:
 
     // Whether some event leads to trigger k; relays that only run one another do not count.
     bool reachable(int k, std::set<int> passed = {}) {
-        if (events_[k] != trigger::event::NONE) return true;
+        if (events_[k] != trigger::event::NONE || named_by_malformed_calls_.contains(k)) return true;
         if (!passed.insert(k).second) return false;
         return std::ranges::any_of(runners_[k],
                                    [&](const Runner& runner) { return reachable(runner.first, passed); });
@@ -380,11 +388,12 @@ private:
 
     void check_cue(const Routine& routine) {
         const int k = handler_number(routine.name);
-        if (k < 1 || k > triggers_) return;
+        if (k < 1 || k > triggers_ || named_by_malformed_calls_.contains(k)) return;
         const trigger::event event = events_[k];
         std::string because = "trigger " + std::to_string(k);
         std::string cue;
         if (event == trigger::event::NONE) {
+            if (!reachable(k)) return;  // Reported as a relay that nothing runs.
             because += " is a relay";
             cue = relay_cue(runners_[k]);
         } else if (well_formed_.contains(k)) {
@@ -440,10 +449,12 @@ private:
         }
         // Any call that the lines above cannot see, however it is made.
         if (const auto made = calls_.find(k); made != calls_.end() && made->second != written) {
+            const auto times = [](int n) {
+                return n == 1 ? std::string("once") : std::to_string(n) + " times";
+            };
             note(routine.line, (is_init ? "init" : "trigger " + std::to_string(k) + "'s handler") +
-                                   " calls " + called + ' ' + std::to_string(made->second) + " times, but " +
-                                   std::to_string(written) +
-                                   " of the calls are written in it, where they can be checked");
+                                   " calls " + called + ' ' + times(made->second) + ", but " +
+                                   std::to_string(written) + " of those calls are lines that can be checked");
         }
     }
 
@@ -490,6 +501,7 @@ private:
     std::map<int, trigger::event> events_;         // NONE where a trigger has none.
     std::map<int, std::vector<int>> well_formed_;  // The arguments of the events that are.
     std::map<int, std::set<Runner>> runners_;
+    std::set<int> named_by_malformed_calls_;
     std::map<int, int> calls_;  // Events that init attaches (at 0), and actions by handler.
 };
 

@@ -76,12 +76,12 @@ TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
     ASSERT_TRUE(std::regex_search(guide, found, quote)) << "docs/designing-stages.md quotes no transcript";
     const fs::path transcript = fs::path(SOURCE_DIRECTORY "/examples/scripts") / found[1].str();
     const std::string name = transcript.stem().string();
-    EXPECT_NE(read_file(transcript).find(found[2].str()), std::string::npos)
-        << "docs/designing-stages.md quotes lines that " << from_root(transcript)
-        << " no longer holds. If the "
-        << "change is meant, quote them anew from what this prints, run from the project's root:\n  "
-        << from_root(SCENARIO_PLAY) << ' ' << name.substr(0, name.find('-')) << ' '
-        << from_root(fs::path(transcript).replace_extension(".txt"));
+    if (read_file(transcript).find(found[2].str()) != std::string::npos) return;
+    ADD_FAILURE() << "docs/designing-stages.md quotes lines that " << from_root(transcript)
+                  << " no longer holds. If the change is meant, quote them anew from what this prints, run "
+                  << "from the project's root:\n  " << from_root(SCENARIO_PLAY) << ' '
+                  << name.substr(0, name.find('-')) << ' '
+                  << from_root(fs::path(transcript).replace_extension(".txt"));
 }
 
 }  // namespace
