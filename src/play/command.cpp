@@ -6,6 +6,7 @@
 #include <scenario/units.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <fstream>
@@ -23,6 +24,7 @@ enum Status { success = 0, failure = 1, wrong_usage = 2 };
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 constexpr std::string_view usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
+constexpr std::array<std::string_view, 3> options = {"--list", "--version", "--help"};
 
 constexpr std::string_view help = R"(
 Plays the stage with id STAGE on the stand-in host and prints what its triggers do.
@@ -47,8 +49,10 @@ Exit status: 0 played, 1 a bad script or a failed read or write, 2 wrong usage o
 A reader that stops early, such as head, ends play without a message.
 )";
 
+// Each message goes out in one piece, so that at a terminal the echo of what a player types ahead cannot
+// land inside it.
 Status complain(const Console& console, Status status, const std::string& problem) {
-    console.err << "scenario-play: " << problem << '\n';
+    console.err << "scenario-play: " + problem + '\n';
     return status;
 }
 
@@ -75,7 +79,7 @@ Status play(int stage_id, const std::string& script_name, const Console& console
         try {
             play_line(*line, game, transcript);
         } catch (const standin::Refusal& refusal) {
-            console.err << script_name << ':' << line_number << ": " << refusal.what() << '\n';
+            console.err << script_name + ':' + std::to_string(line_number) + ": " + refusal.what() + '\n';
             if (!console.in_is_terminal) return failure;
             if (line->size() > longest_line) {
                 console.in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
@@ -94,8 +98,8 @@ Status play_file(int stage_id, const std::string& path, const Console& console) 
 }
 
 Status play_typed(int stage_id, const Console& console) {
-    console.err << "stage " << stage_id << ": type one command a line (scenario-play --help lists them), "
-                << "Ctrl-D to end\n";
+    console.err << "stage " + std::to_string(stage_id) +
+                       ": type one command a line (scenario-play --help lists them), Ctrl-D to end\n";
     return play(stage_id, "<stdin>", console);
 }
 
@@ -117,6 +121,13 @@ Status dispatch(std::span<const std::string> arguments, const Console& console) 
         return success;
     }
     const auto is_option = [](const std::string& argument) { return argument.starts_with('-'); };
+    const auto is_unknown_option = [&](const std::string& argument) {
+        return is_option(argument) && std::ranges::find(options, argument) == options.end();
+    };
+    if (const auto unknown = std::ranges::find_if(arguments, is_unknown_option); unknown != arguments.end()) {
+        console.err << "scenario-play: unknown option " + excerpt(*unknown) + '\n' + std::string(usage);
+        return wrong_usage;
+    }
     if (arguments.empty() || arguments.size() > 2 || std::ranges::any_of(arguments, is_option)) {
         console.err << usage;
         return wrong_usage;

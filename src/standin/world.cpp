@@ -41,6 +41,8 @@ void World::move(int unit_id, int area_id) {
 }
 
 void World::destroy(int unit_id) {
+    const Unit* unit = find_unit(unit_id);
+    if (unit != nullptr && unit->destroyed) refuse("unit", unit_id, "is already destroyed");
     move(unit_id, none);
     units_.at(unit_id).destroyed = true;
 }

@@ -1,3 +1,5 @@
+#include "scratch_directory.h"
+
 #include <play/command.h>
 
 #include <play/transcript.h>
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -58,14 +61,16 @@ unit 61 is destroyed
 )");
 }
 
+// Taking an area that nobody holds is a step, though no loss.
 TEST(Command, WritesAStepBeforeTheHandlersThatItRunsAndNothingForAStepThatIsNone) {
     EXPECT_EQ(run({"70105"},
                   "country 1 alliance 1\narea 9 country 1\nunit 60 country 1 at 9\n"
-                  "round\ncapture 9 by 1\nattack unit 60\n")
+                  "round\ncapture 9 by 1\ncapture 10 by 1\nattack unit 60\n")
                   .out,
               R"(round 1
   trigger 10  ROUND_BEGIN(1)
     DIALOGUE(7010501)
+area 10 is captured by country 1
 unit 60 is attacked
   trigger 1  ARMY_BE_ATTACKED(60)
     TRIGGER(5, 1)
@@ -224,6 +229,10 @@ TEST(Command, RefusesBadLinesInPlay) {
                        {"defeat 1", "country 1 is already defeated"},
                    });
     EXPECT_EQ(run({"1"}, "round 9999\nround").err, "<stdin>:2: round 9999 is the last\n");
+    expect_refused(stage_data + "round\ndestroy 3\n\n\n", {
+                                                              {"destroy 3", "unit 3 is already destroyed"},
+                                                              {"move 3 to 6", "unit 3 is not on the map"},
+                                                          });
 }
 
 TEST(Command, AnswersItsOptions) {
@@ -249,7 +258,8 @@ TEST(Command, FailsWithOneMessageAndTheRightStatus) {
     };
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{}, 2, usage},
-        {{"--lost"}, 2, usage},
+        {{"--lost"}, 2, "scenario-play: unknown option \"--lost\"\n" + usage},
+        {{"1", "-"}, 2, "scenario-play: unknown option \"-\"\n" + usage},
         {{"--list", "1"}, 2, usage},
         {{"1", "a", "b"}, 2, usage},
         {{"99999"}, 2, no_stage("99999")},
@@ -296,11 +306,20 @@ TEST(Command, GivesAReasonForAFailedReadOnlyWhenTheSystemGaveOne) {
     EXPECT_EQ(err.str(), "scenario-play: cannot read <stdin>\n");
 }
 
-TEST(Command, GreetsAPlayerAtATerminalOnly) {
+// A script file is no player, even where standard input is a terminal.
+TEST(Command, GreetsAndGoesOnAfterABadLineOnlyForAPlayerAtATerminal) {
     EXPECT_EQ(run({"11102"}, "round", true).err, greeting("11102"));
     EXPECT_EQ(run({"11102"}, "round").err, "");
     EXPECT_EQ(run({"11102", "no-such-file"}, "", true).err,
               "scenario-play: cannot read no-such-file: No such file or directory\n");
+
+    const ScratchDirectory scratch;
+    const std::string script = (scratch / "script.txt").string();
+    std::ofstream(script) << "round\nfly\nround\n";
+    const Outcome outcome = run({"1", script}, "", true);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "round 1\n");
+    EXPECT_EQ(outcome.err, script + ":2: expected a command, found \"fly\"\n");
 }
 
 TEST(Command, PlaysAScriptThatBeginsWithAByteOrderMark) {

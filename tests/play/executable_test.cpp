@@ -1,11 +1,12 @@
 // The built scenario-play, run from a shell as a user runs it.
 
+#include "scratch_directory.h"
+
 #include <play/command.h>
 
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,15 +32,11 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// A place of this process's own, as the tests of one program may run side by side.
-fs::path scratch(const std::string& name) {
-    return fs::path(testing::TempDir()) / ("scenario-play-" + std::to_string(getpid()) + '-' + name);
-}
-
 // Runs `line` in the project's root, where "scenario-play" is the command that the build made.
 Outcome shell(const std::string& line) {
-    const fs::path out = scratch("out");
-    const fs::path err = scratch("err");
+    const scenario::play::ScratchDirectory scratch;
+    const fs::path out = scratch / "out";
+    const fs::path err = scratch / "err";
     const std::string command = "cd '" SOURCE_DIRECTORY "' && PATH='" +
                                 fs::path(SCENARIO_PLAY).parent_path().string() + "':\"$PATH\" && { " + line +
                                 "; } >'" + out.string() + "' 2>'" + err.string() + "'";
@@ -80,19 +77,23 @@ TEST(Executable, EndsWithTheStatusThatItsHelpGives) {
     EXPECT_EQ(unreadable.err, "scenario-play: cannot read <stdin>: Is a directory\n");
 }
 
-// `script` runs it on a terminal of its own, and passes on what it is given, echoed.
+// `script` runs it with the shell that SHELL names, on a terminal of its own, and passes on what it is given.
+// The terminal echoes that input wherever it arrives between two of the command's writes, so each message
+// is looked for on its own.
 TEST(Executable, GreetsAPlayerAtATerminalAndGoesOnAfterABadLine) {
     const Outcome typed = shell(
-        "printf 'fly\\nround\\n' | timeout 60 script --quiet --return "
+        "printf 'fly\\nround\\n' | SHELL=/bin/sh timeout 60 script --quiet --return "
         "--command 'scenario-play 1' /dev/null");
     EXPECT_EQ(typed.status, 0);
-    EXPECT_THAT(typed.out, testing::HasSubstr("stage 1: type one command a line"));
+    EXPECT_THAT(typed.out, testing::HasSubstr("stage 1: type one command a line (scenario-play --help lists "
+                                              "them), Ctrl-D to end"));
     EXPECT_THAT(typed.out, testing::HasSubstr("<stdin>:1: expected a command, found \"fly\""));
     EXPECT_THAT(typed.out, testing::HasSubstr("round 1"));
 }
 
 TEST(Executable, EndsQuietlyWhenItsReaderStopsAndReportsEveryOtherFailedWrite) {
-    const fs::path rounds = scratch("rounds.txt");
+    const scenario::play::ScratchDirectory scratch;
+    const fs::path rounds = scratch / "rounds.txt";
     std::ofstream(rounds) << "round 9999\n";  // Far more than a pipe holds.
 
     // Also where the parent ignores the signal of a closed pipe, which its children inherit.
