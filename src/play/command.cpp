@@ -24,7 +24,7 @@ enum Status { success = 0, failure = 1, wrong_usage = 2 };
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 constexpr std::string_view usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
-constexpr std::array<std::string_view, 3> options = {"--list", "--version", "--help"};
+constexpr auto options = std::to_array<std::string_view>({"--list", "--version", "--help"});
 
 constexpr std::string_view help = R"(
 Plays the stage with id STAGE on the stand-in host and prints what its triggers do.

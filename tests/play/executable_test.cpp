@@ -78,8 +78,8 @@ TEST(Executable, EndsWithTheStatusThatItsHelpGives) {
 }
 
 // `script` runs it with the shell that SHELL names, on a terminal of its own, and passes on what it is given.
-// The terminal echoes that input wherever it arrives between two of the command's writes, so each message
-// is looked for on its own.
+// The terminal echoes that input as it arrives, between two of the command's writes or before a line end,
+// so each message is looked for on its own, without its line end.
 TEST(Executable, GreetsAPlayerAtATerminalAndGoesOnAfterABadLine) {
     const Outcome typed = shell(
         "printf 'fly\\nround\\n' | SHELL=/bin/sh timeout 60 script --quiet --return "
