@@ -204,7 +204,7 @@ std::string first_sentence(const std::string& text) {
 }
 
 // A routine of a stage file, as written.
-struct Routine {
+struct RoutineText {
     std::string name;
     int line = 0;
     std::string comment;  // The lines above it, joined, without their "//".
@@ -212,9 +212,9 @@ struct Routine {
     std::vector<std::pair<int, std::string>> body;  // By line number.
 };
 
-std::vector<Routine> routines_of(const fs::path& path) {
+std::vector<RoutineText> routines_of(const fs::path& path) {
     static const std::regex opening(R"(void (\w+)\(\) \{(\})?)");  // An empty one closes at once.
-    std::vector<Routine> routines;
+    std::vector<RoutineText> routines;
     std::string comment;
     int comment_line = 0;
     bool open = false;
@@ -265,7 +265,7 @@ public:
         for (int k = 1; k <= triggers_; ++k) {
             if (!reachable(k)) report(k, "a relay that nothing runs");
         }
-        for (const Routine& routine : routines_of(file_)) {
+        for (const RoutineText& routine : routines_of(file_)) {
             check_cue(routine);
             check_written_calls(routine);
         }
@@ -386,7 +386,7 @@ private:
                                    [&](const Runner& runner) { return reachable(runner.first, passed); });
     }
 
-    void check_cue(const Routine& routine) {
+    void check_cue(const RoutineText& routine) {
         const int k = handler_number(routine.name);
         if (k < 1 || k > triggers_ || named_by_malformed_calls_.contains(k)) return;
         const trigger::event event = events_[k];
@@ -413,7 +413,7 @@ private:
 
     // A host sees only numbers, so G::ai::RADICAL where a morale belongs would play as INCREASED. The files
     // name their enumerators, though, and each must be of the kind that its place takes.
-    void check_written_calls(const Routine& routine) {
+    void check_written_calls(const RoutineText& routine) {
         static const std::regex call(
             R"((?:T|trigger)::(add_event|exec_action)\((?:tid\[\d+\], )?(?:T|trigger)::(?:event|action)::(\w+)(.*)\);)");
         static const std::regex argument(R"(, ([^,]+))");
