@@ -1,9 +1,13 @@
 #include <play/script.h>
 
 #include <play/words.h>
-#include <standin/signatures.h>
+#include <standin/enumerators.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace scenario::play {
 namespace {
@@ -28,11 +32,17 @@ int unit_id(Words& words) {
 }
 
 gamedefine::movement movement(Words& words) {
-    using enum gamedefine::movement;
-    for (const gamedefine::movement limit : {NONE, NOT_LAND, NOT_SEA}) {
-        if (words.accept(enumerator_name(standin::Kind::movement, static_cast<int>(limit)))) return limit;
+    std::vector<std::string_view> names;
+    for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
+        if (limit.enumeration != "movement") continue;
+        if (words.accept(limit.name)) return gamedefine::movement{limit.value};
+        names.push_back(limit.name);
     }
-    words.refuse("NONE, NOT_LAND or NOT_SEA");
+    std::string listed;  // "NONE, NOT_LAND or NOT_SEA"
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+    }
+    words.refuse(listed);
 }
 
 Step read_country(Words& words) {

@@ -3,7 +3,8 @@
 namespace scenario {
 
 /// The unit `gamedefine`: the game values that actions take. Stage units know it as `G`.
-/// Hosts receive the numbers, so those must never change.
+/// Hosts receive the numbers, so those must never change. The stand-in takes the names from this file, so
+/// write each enumerator as NAME = number.
 struct gamedefine {
     /// What `OBTAIN_RES` grants.
     enum class resource { GOLD = 1, INDUSTRY = 2, CULTURE = 3 };

@@ -1,13 +1,11 @@
 #include <standin/signatures.h>
 
-#include <scenario/gamedefine.h>
 #include <scenario/host/identifiers.h>
 #include <scenario/trigger/trigger.h>
+#include <standin/enumerators.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <map>
-#include <utility>
 
 namespace scenario::standin {
 namespace {
@@ -16,14 +14,6 @@ template <typename Code>
 const Signature* find(const std::map<Code, Signature>& table, int code) {
     const auto found = table.find(static_cast<Code>(code));
     return found != table.end() ? &found->second : nullptr;
-}
-
-template <typename Enum>
-std::string_view name_in(int value, std::initializer_list<std::pair<Enum, std::string_view>> names) {
-    for (const auto& [enumerator, name] : names) {
-        if (static_cast<int>(enumerator) == value) return name;
-    }
-    return {};
 }
 
 bool is_of_kind(const Argument& argument, Kind kind) {
@@ -109,35 +99,23 @@ const Signature* action_signature(int action_type) {
     return find(signatures, action_type);
 }
 
-std::string_view enumerator_name(Kind kind, int value) {
-    using G = gamedefine;
+std::string_view enumeration_of(Kind kind) {
     switch (kind) {
-        case Kind::armytype:
-            return name_in<G::armytype>(value, {{G::armytype::UNIT, "UNIT"},
-                                                {G::armytype::GROUP, "GROUP"},
-                                                {G::armytype::COUNTRY, "COUNTRY"}});
-        case Kind::ai:
-            return name_in<G::ai>(value, {{G::ai::NORMAL, "NORMAL"},
-                                          {G::ai::RADICAL, "RADICAL"},
-                                          {G::ai::CONSERVATIVE, "CONSERVATIVE"},
-                                          {G::ai::GUARD, "GUARD"},
-                                          {G::ai::ESCAPE, "ESCAPE"}});
-        case Kind::moral:
-            return name_in<G::moral>(value, {{G::moral::INCREASED, "INCREASED"},
-                                             {G::moral::NORMAL, "NORMAL"},
-                                             {G::moral::DROPED, "DROPED"},
-                                             {G::moral::DROPED_SERIOUS, "DROPED_SERIOUS"},
-                                             {G::moral::DROPED_CONFUSION, "DROPED_CONFUSION"}});
-        case Kind::movement:
-            return name_in<G::movement>(value, {{G::movement::NONE, "NONE"},
-                                                {G::movement::NOT_LAND, "NOT_LAND"},
-                                                {G::movement::NOT_SEA, "NOT_SEA"}});
-        case Kind::resource:
-            return name_in<G::resource>(value, {{G::resource::GOLD, "GOLD"},
-                                                {G::resource::INDUSTRY, "INDUSTRY"},
-                                                {G::resource::CULTURE, "CULTURE"}});
+        case Kind::armytype: return "armytype";
+        case Kind::ai: return "ai";
+        case Kind::moral: return "moral";
+        case Kind::movement: return "movement";
+        case Kind::resource: return "resource";
         default: return {};
     }
+}
+
+std::string_view enumerator_name(Kind kind, int value) {
+    const std::string_view enumeration = enumeration_of(kind);
+    for (const Enumerator& each : gamedefine_enumerators()) {
+        if (each.enumeration == enumeration && each.value == value) return each.name;
+    }
+    return {};
 }
 
 }  // namespace scenario::standin

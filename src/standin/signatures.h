@@ -41,6 +41,9 @@ struct Signature {
 const Signature* event_signature(int event_type);
 const Signature* action_signature(int action_type);
 
+/// The enumeration of gamedefine.h whose names a kind takes: "ai" for `Kind::ai`. Empty for the other kinds.
+std::string_view enumeration_of(Kind kind);
+
 /// "RADICAL" for `Kind::ai` and 1. Empty if the kind has no enumerator of that value.
 std::string_view enumerator_name(Kind kind, int value);
 
