@@ -48,7 +48,8 @@ TEST(Examples, PlayAsTheirTranscriptsSay) {
         const std::string stage = name.substr(0, name.find('-'));  // Each name starts with its stage.
         const fs::path transcript = fs::path(script).replace_extension(".transcript");
         SCOPED_TRACE("stage " + stage + ", " + from_root(script));
-        EXPECT_EQ(play({stage, script.string()}), read_file(transcript))
+        // The transcript first, so that the difference reads as what the change does: - before, + now.
+        EXPECT_EQ(read_file(transcript), play({stage, script.string()}))
             << from_root(transcript) << " no longer says what stage " << stage << " prints. If the change is "
             << "meant, write it anew from the project's root:\n  " << from_root(SCENARIO_PLAY) << ' ' << stage
             << ' ' << from_root(script) << " > " << from_root(transcript);
@@ -63,7 +64,7 @@ TEST(Examples, TheReadmeShowsWhatPlayPrints) {
     std::smatch shown;
     ASSERT_TRUE(std::regex_search(readme, shown, example)) << "README.md shows no play in a console block";
     const std::string script = std::regex_replace(shown[1].str(), std::regex(R"(\\n)"), "\n");
-    EXPECT_EQ(play({shown[2].str()}, script), shown[3].str())
+    EXPECT_EQ(shown[3].str(), play({shown[2].str()}, script))
         << "README.md's console block no longer shows what stage " << shown[2] << " prints. If the change is "
         << "meant, put in the block what this prints, run from the project's root:\n  printf '" << shown[1]
         << "' | " << from_root(SCENARIO_PLAY) << ' ' << shown[2];

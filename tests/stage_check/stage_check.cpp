@@ -1,0 +1,507 @@
+#include "stage_check.h"
+
+#include "cues.h"
+
+#include <scenario/host/identifiers.h>
+#include <standin/signatures.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
+#include <utility>
+
+namespace scenario::stage_check {
+namespace {
+
+using recording::Call;
+using recording::Calls;
+using recording::Function;
+
+// The codes of either kind run from 0 without a gap.
+std::optional<int> code_named(Statement::Kind kind, std::string_view name) {
+    const auto signature_of =
+        kind == Statement::Kind::add_event ? standin::event_signature : standin::action_signature;
+    for (int code = 0; const standin::Signature* signature = signature_of(code); ++code) {
+        if (signature->name == name) return code;
+    }
+    return std::nullopt;
+}
+
+const standin::Signature& signature_of(const Statement& statement) {
+    const int code = *code_named(statement.kind, statement.name);
+    return *(statement.kind == Statement::Kind::add_event ? standin::event_signature(code)
+                                                          : standin::action_signature(code));
+}
+
+Argument value_of(const Written& written) {
+    if (written.form == Written::Form::text) {
+        return std::string_view(written.text).substr(1, written.text.size() - 2);
+    }
+    return written.value;
+}
+
+std::vector<Argument> values_of(const Statement& statement) {
+    std::vector<Argument> values;
+    for (const Written& written : statement.arguments) values.push_back(value_of(written));
+    return values;
+}
+
+// "4100, G::ai::RADICAL", as the line writes them.
+std::string as_listed(const std::vector<Written>& arguments) {
+    std::string text;
+    for (const Written& written : arguments) text += (text.empty() ? "" : ", ") + written.text;
+    return text;
+}
+
+// "unit_id, range_mode, area_id, radius"
+std::string parameter_names(const standin::Signature& signature) {
+    std::string names;
+    for (const standin::Parameter& parameter : signature.parameters) {
+        names += (names.empty() ? "" : ", ") + std::string(parameter.name);
+    }
+    return names;
+}
+
+// A host call as a line would show it: DIALOGUE(11721), ROUND_BEGIN(6) for trigger id 102, log("...").
+std::string describe(const Call& call) {
+    std::string arguments;
+    const auto list = [&](std::size_t from) {
+        for (std::size_t i = from; i < call.values.size(); ++i) {
+            const auto* number = std::get_if<int>(&call.values[i]);
+            arguments +=
+                (i == from ? "" : ", ") +
+                (number != nullptr ? std::to_string(*number)
+                                   : '"' + std::string(std::get<std::string_view>(call.values[i])) + '"');
+        }
+        return arguments;
+    };
+    const auto name = [&](const standin::Signature* signature, std::size_t place) {
+        const int code = std::get<int>(call.values[place]);
+        return signature != nullptr ? std::string(signature->name) : "code " + std::to_string(code);
+    };
+    switch (call.function) {
+        case Function::create: return "create(" + list(0) + ')';
+        case Function::add_event:
+            return name(standin::event_signature(std::get<int>(call.values[1])), 1) + '(' + list(2) +
+                   ") for trigger id " + std::to_string(std::get<int>(call.values[0]));
+        case Function::action:
+            return name(standin::action_signature(std::get<int>(call.values[0])), 0) + '(' + list(1) + ')';
+        case Function::log: return "util::log(" + list(0) + ')';
+        case Function::messagebox: return "util::messagebox(" + list(0) + ')';
+        case Function::army_state: return "T::army_state(" + list(0) + ')';
+        case Function::area_country: return "T::area_country(" + list(0) + ')';
+    }
+    return {};
+}
+
+// The host call that a line makes; `trigger_id` is what tid holds for the trigger that an event names.
+Call call_of(const Statement& statement, TriggerId trigger_id = 0) {
+    std::vector<Argument> values = values_of(statement);
+    switch (statement.kind) {
+        using enum Statement::Kind;
+        case create: return {Function::create, {statement.name}};
+        case add_event:
+            values.insert(values.begin(), {trigger_id, *code_named(add_event, statement.name)});
+            return {Function::add_event, std::move(values)};
+        case exec_action:
+            values.insert(values.begin(), *code_named(exec_action, statement.name));
+            return {Function::action, std::move(values)};
+        case log: return {Function::log, {statement.name}};
+        case messagebox: return {Function::messagebox, {statement.name}};
+    }
+    return {};
+}
+
+// The host gives the n-th create of a routine the id first_trigger_id + n, as the recording host does.
+Calls calls_of(const RoutineText* routine) {
+    Calls calls;
+    if (routine == nullptr) return calls;
+    std::map<int, TriggerId> tid;
+    TriggerId next_id = recording::first_trigger_id;
+    for (const Statement& statement : routine->statements) {
+        const auto stored = tid.find(statement.tid_index);
+        calls.push_back(call_of(statement, stored != tid.end() ? stored->second : 0));
+        if (statement.kind == Statement::Kind::create) tid[statement.tid_index] = next_id++;
+    }
+    return calls;
+}
+
+std::string trigger_no(int k) {
+    return "trigger " + std::to_string(k);
+}
+
+// "10243 and 10244" in "Ids 10243 and 10244 are deliberate: ...".
+std::set<int> marked_ids(const std::string& comment) {
+    static const std::regex mark(R"(\bIds? (\d+(?:(?:, | and )\d+)*) (?:is|are) deliberate\b)");
+    static const std::regex number(R"(\d+)");
+    std::set<int> ids;
+    for (std::sregex_iterator each(comment.begin(), comment.end(), mark), end; each != end; ++each) {
+        const std::string list = (*each)[1];
+        for (std::sregex_iterator id(list.begin(), list.end(), number), last; id != last; ++id) {
+            ids.insert(std::stoi(id->str()));
+        }
+    }
+    return ids;
+}
+
+class Check {
+public:
+    Check(const StageText& stage, const Behaviour& behaviour) : stage_(stage), behaviour_(behaviour) {}
+
+    Verdict run() {
+        if (!stage_.unreadable.empty()) return finish(stage_.unreadable);
+        const UnitText& unit = *stage_.unit;
+        // A trigger deleted without renumbering would otherwise show first as a handler out of its place.
+        if (const RoutineText* init = stage_.routine("init"); init != nullptr) walk_init(*init);
+        if (stopping_.empty() && check_unit_list(unit)) compare_calls(unit);
+        if (!stopping_.empty()) return finish(stopping_);
+
+        const RoutineText& init = *stage_.routine("init");
+        handlers_ = static_cast<int>(unit.listed.size()) - 1;
+        check_handlers_against_triggers(unit);
+        for (const Statement& statement : init.statements) {
+            if (statement.kind == Statement::Kind::add_event) check_event(statement);
+        }
+        for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
+            for (const Statement& statement : stage_.routine(handler_name(k))->statements) {
+                check_handler_call(k, statement);
+            }
+        }
+        check_marks();
+        for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
+            const RoutineText& handler = *stage_.routine(handler_name(k));
+            if (!reachable(k)) {
+                report(Rule::unreached_relay, handler.line, k, trigger_no(k) + ": a relay that nothing runs");
+            } else {
+                check_cue(k, handler);
+            }
+        }
+        Verdict verdict = finish(findings_);
+        verdict.judged_by_every_rule = true;
+        verdict.marked_dialogues = std::move(marked_dialogues_);
+        return verdict;
+    }
+
+private:
+    Verdict finish(Findings findings) const {
+        std::ranges::sort(findings);
+        return {std::move(findings), false, {}};
+    }
+
+    void report(Rule rule, int line, int trigger, std::string message) {
+        findings_.push_back({rule, line, trigger, std::move(message)});
+    }
+
+    void stop(Rule rule, int line, int trigger, std::string message) {
+        stopping_.push_back({rule, line, trigger, std::move(message)});
+    }
+
+    // Handlers are bound by their place in the list, and no host call would show two of them swapped.
+    bool check_unit_list(const UnitText& unit) {
+        for (std::size_t k = 0; k < unit.listed.size(); ++k) {
+            const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
+            if (unit.listed[k] != belongs) {
+                stop(Rule::unit_list, unit.line, 0,
+                     "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs");
+                return false;
+            }
+            if (stage_.routine(belongs) == nullptr) {
+                stop(Rule::unit_list, unit.line, 0,
+                     "stage_unit lists " + belongs + ", which this file does not define");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The lines are what the rules judge, so they must be all that the unit does.
+    void compare_calls(const UnitText& unit) {
+        if (!behaviour_.loading.empty())
+            stop(Rule::behaviour, unit.line, 0, "loading the unit calls the host");
+        compare(*stage_.routine("init"), "init", calls_of(stage_.routine("init")), behaviour_.init);
+        if (behaviour_.handlers.size() + 1 != unit.listed.size()) {
+            stop(Rule::behaviour, unit.line, 0,
+                 "the unit binds " + std::to_string(behaviour_.handlers.size()) +
+                     " handlers, but its lines list " + std::to_string(unit.listed.size() - 1));
+            return;
+        }
+        for (std::size_t k = 1; k < unit.listed.size(); ++k) {
+            const RoutineText& handler = *stage_.routine(unit.listed[k]);
+            compare(handler, trigger_no(static_cast<int>(k)) + "'s handler", calls_of(&handler),
+                    behaviour_.handlers[k - 1]);
+        }
+    }
+
+    void compare(const RoutineText& routine, const std::string& who, const Calls& shown, const Calls& made) {
+        const auto i = static_cast<std::size_t>(std::ranges::mismatch(shown, made).in1 - shown.begin());
+        if (i == shown.size() && i == made.size()) return;
+        const int line = i < routine.statements.size() ? routine.statements[i].line : routine.line;
+        stop(Rule::behaviour, line, handler_number(routine.name),
+             who + " makes other calls than its lines show: " +
+                 (i < made.size() ? describe(made[i]) : "nothing") +
+                 (i < shown.size() ? " where the line shows " + describe(shown[i]) : " after its last line"));
+    }
+
+    void walk_init(const RoutineText& init) {
+        for (const Statement& statement : init.statements) {
+            using enum Statement::Kind;
+            const int k = triggers_;
+            if (statement.kind == create) {
+                if (statement.tid_index != k + 1) {
+                    stop(Rule::numbering, statement.line, k + 1, misnumbered(k + 1, statement));
+                    return;
+                }
+                triggers_ = k + 1;
+                create_lines_[triggers_] = statement.line;
+                if (statement.name != handler_name(triggers_)) {
+                    report(Rule::created_name, statement.line, triggers_,
+                           trigger_no(triggers_) + ": created as \"" + statement.name + "\", not \"" +
+                               handler_name(triggers_) + '"');
+                }
+            } else if (statement.kind == add_event) {
+                if (k == 0) {
+                    stop(Rule::event_placement, statement.line, 0,
+                         "an event before the first create: each event follows the create of its trigger");
+                } else if (statement.tid_index != k) {
+                    stop(Rule::event_placement, statement.line, k,
+                         "the event after " + trigger_no(k) + "'s create is attached to tid[" +
+                             std::to_string(statement.tid_index) + "], not tid[" + std::to_string(k) + ']');
+                } else if (!events_.emplace(k, &statement).second) {
+                    stop(Rule::event_placement, statement.line, k,
+                         "a second event for " + trigger_no(k) + ": a trigger waits for one event at most");
+                }
+            } else {
+                report(
+                    Rule::routine_kind, statement.line, k,
+                    "init does more than create triggers and attach events: " + describe(call_of(statement)));
+            }
+        }
+    }
+
+    static std::string misnumbered(int k, const Statement& statement) {
+        const std::string written = std::to_string(statement.tid_index);
+        if (statement.name == handler_name(statement.tid_index)) {
+            return "init creates trigger " + std::to_string(k) + " here, so write tid[" + std::to_string(k) +
+                   "] and \"" + handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
+                   "\", and renumber the triggers after it: they are numbered in the order of their creates";
+        }
+        return "init creates trigger " + std::to_string(k) + " here, so its id goes in tid[" +
+               std::to_string(k) + "], not tid[" + written + ']';
+    }
+
+    void check_handlers_against_triggers(const UnitText& unit) {
+        for (int k = handlers_ + 1; k <= triggers_; ++k) {
+            if (stage_.routine(handler_name(k)) != nullptr) {
+                report(Rule::left_out, unit.line, k, "stage_unit leaves out " + handler_name(k));
+            } else {
+                report(Rule::no_handler, create_lines_[k], k,
+                       trigger_no(k) + " has no handler: define void " + handler_name(k) +
+                           "() { and list it in stage_unit");
+            }
+        }
+        for (int k = triggers_ + 1; k <= handlers_; ++k) {
+            report(Rule::never_created, stage_.routine(handler_name(k))->line, k,
+                   handler_name(k) + " is bound, but init creates only " + std::to_string(triggers_) +
+                       (triggers_ == 1 ? " trigger" : " triggers"));
+        }
+        for (const RoutineText& routine : stage_.routines) {
+            const int k = handler_number(routine.name);
+            if (routine.name == "init" || (k >= 1 && k <= std::max(handlers_, triggers_))) continue;
+            report(Rule::never_created, routine.line, 0,
+                   k > 0 ? routine.name + " is defined, but init creates no " + trigger_no(k)
+                         : routine.name + " is none of a stage's routines, which are init and its handlers");
+        }
+    }
+
+    void check_event(const Statement& statement) {
+        const int k = statement.tid_index;
+        if (check_arguments(k, statement)) well_formed_.insert(k);
+    }
+
+    void check_handler_call(int k, const Statement& statement) {
+        using enum Statement::Kind;
+        if (statement.kind == create || statement.kind == add_event) {
+            report(Rule::routine_kind, statement.line, k,
+                   trigger_no(k) + "'s handler does more than act and log: " + describe(call_of(statement)));
+            return;
+        }
+        if (statement.kind != exec_action) return;
+        const trigger::action action{*code_named(exec_action, statement.name)};
+        const bool names_a_trigger =
+            action == trigger::action::TRIGGER || action == trigger::action::DELAY_TRIGGER;
+        const std::vector<Argument> values = values_of(statement);
+        if (!check_arguments(k, statement)) {
+            // What it names counts as run, and goes unjudged, so that the slip makes one sentence.
+            if (names_a_trigger && !values.empty() && std::holds_alternative<int>(values[0])) {
+                named_by_malformed_calls_.insert(std::get<int>(values[0]));
+            }
+            return;
+        }
+        if (action == trigger::action::DIALOGUE) check_dialogue(k, statement, std::get<int>(values[0]));
+        if (!names_a_trigger) return;
+        const int other = std::get<int>(values[0]);
+        if (other < 1 || other > triggers_) {
+            report(Rule::trigger_named, statement.line, k,
+                   trigger_no(k) + ": names trigger " + std::to_string(other) + ", which the stage lacks");
+        }
+        if (action == trigger::action::DELAY_TRIGGER) {
+            runners_[other].emplace(k, std::get<int>(values[1]));
+        } else if (values[1] == Argument{1}) {
+            runners_[other].emplace(k, std::nullopt);
+        }
+    }
+
+    // Each argument in the form that its place takes, then the values in their ranges.
+    bool check_arguments(int k, const Statement& statement) {
+        const standin::Signature& signature = signature_of(statement);
+        bool fits = true;
+        for (std::size_t place = 0; place < std::min(statement.arguments.size(), signature.parameters.size());
+             ++place) {
+            fits = check_place(k, statement, signature, place) && fits;
+        }
+        if (!fits) return false;
+        if (signature.accepts(values_of(statement))) return true;
+        report(Rule::arguments, statement.line, k,
+               trigger_no(k) + ": " + std::string(signature.name) + " takes (" + parameter_names(signature) +
+                   "), not (" + as_listed(statement.arguments) + ')');
+        return false;
+    }
+
+    // A host sees only numbers, so G::ai::RADICAL where a morale belongs would play as INCREASED. The files
+    // name their enumerators, though, and each must be of the kind that its place takes.
+    bool check_place(int k, const Statement& statement, const standin::Signature& signature,
+                     std::size_t place) {
+        const standin::Parameter& parameter = signature.parameters[place];
+        const Written& written = statement.arguments[place];
+        const std::string where =
+            trigger_no(k) + ": " + std::string(signature.name) + "'s " + std::string(parameter.name);
+        if (parameter.kind == standin::Kind::colour) {
+            const bool readable = written.form != Written::Form::enumerator &&
+                                  (value_of(written) == Argument{0} || read_colour(value_of(written)));
+            if (readable) return true;
+            report(Rule::colour, statement.line, k,
+                   where +
+                       " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or the same in decimal "
+                       "as in 170070011, not " +
+                       written.text);
+            return false;
+        }
+        const std::string wanted =
+            parameter.name == "alliance" ? "alliance" : std::string(standin::enumeration_of(parameter.kind));
+        const bool fits = written.form == Written::Form::enumerator ? written.enumeration == wanted
+                          : wanted == "alliance"                    ? written.form == Written::Form::number
+                                                 : written.form == Written::Form::number && wanted.empty();
+        if (fits) return true;
+        const std::string takes = wanted == "alliance" ? "a number or a G::alliance"
+                                  : wanted.empty()     ? "a plain number"
+                                                       : "a G::" + wanted;
+        report(Rule::argument_kind, statement.line, k, where + " takes " + takes + ", not " + written.text);
+        return false;
+    }
+
+    // A dialogue id is its stage's k-th, for a k from 1 that stops short of the next stage's first id.
+    void check_dialogue(int k, const Statement& statement, int dialogue) {
+        const std::optional<int> first = dialogue_id(stage_.stage_id, 1);
+        const std::optional<int> next = dialogue_id(stage_.stage_id + 1, 1);
+        if (first && next && *first <= dialogue && dialogue < *next) return;
+        const std::set<int> marked = marked_ids(statement.comment);
+        for (const int id : marked) accounted_marks_.emplace(statement.comment_line, id);
+        if (marked.contains(dialogue)) {
+            marked_dialogues_.insert(dialogue);
+            return;
+        }
+        const std::string shown = trigger_no(k) + ": DIALOGUE(" + std::to_string(dialogue) + ")";
+        std::string message = !first || !next
+                                  ? shown + " in series " + std::to_string(series_of(stage_.stage_id)) +
+                                        ", whose stages number no dialogues"
+                                  : shown + " is none of the stage's ids, " + std::to_string(*first) +
+                                        " to " + std::to_string(*next - 1);
+        if (!marked.empty()) message += ", and the comment above it marks another as deliberate";
+        report(Rule::dialogue, statement.line, k, message);
+    }
+
+    // A comment that marks an id as deliberate where no call shows it would hide the next slip there.
+    void check_marks() {
+        for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
+            for (const Statement& statement : stage_.routine(handler_name(k))->statements) {
+                for (const int id : marked_ids(statement.comment)) {
+                    if (accounted_marks_.emplace(statement.comment_line, id).second) {
+                        report(Rule::dialogue, statement.comment_line, k,
+                               trigger_no(k) + ": the comment marks id " + std::to_string(id) +
+                                   " as deliberate, but no DIALOGUE below it shows that id outside the "
+                                   "numbering");
+                    }
+                }
+            }
+        }
+    }
+
+    // Whether some event leads to trigger k; relays that only run one another do not count.
+    bool reachable(int k, std::set<int> passed = {}) {
+        const auto event = events_.find(k);
+        if ((event != events_.end() && event->second->name != "NONE") ||
+            named_by_malformed_calls_.contains(k)) {
+            return true;
+        }
+        if (!passed.insert(k).second) return false;
+        return std::ranges::any_of(runners_[k],
+                                   [&](const Runner& runner) { return reachable(runner.first, passed); });
+    }
+
+    void check_cue(int k, const RoutineText& handler) {
+        if (named_by_malformed_calls_.contains(k)) return;
+        const auto event = events_.find(k);
+        std::string because = trigger_no(k);
+        std::string cue;
+        if (event == events_.end() || event->second->name == "NONE") {
+            because += " is a relay";
+            cue = relay_cue(runners_[k]);
+        } else if (well_formed_.contains(k)) {
+            const Statement& statement = *event->second;
+            because += " waits for " + statement.name + '(' + as_listed(statement.arguments) + ')';
+            std::vector<int> numbers;
+            for (const Written& written : statement.arguments) numbers.push_back(written.value);
+            cue = event_cue(trigger::event{*code_named(Statement::Kind::add_event, statement.name)}, numbers);
+        } else {
+            return;  // Its event is reported.
+        }
+        const std::string found = first_sentence(handler.comment);
+        if (found == cue) return;
+        report(Rule::cue, handler.comment.empty() ? handler.line : handler.comment_line, k,
+               because + ", so its comment must begin \"" + cue + '"' +
+                   (found.empty() ? ", and it has none" : ", not \"" + found + '"'));
+    }
+
+    const StageText& stage_;
+    const Behaviour& behaviour_;
+    Findings findings_;
+    Findings stopping_;  // Of the rules after which the others would only report symptoms.
+    int triggers_ = 0;
+    int handlers_ = 0;
+    std::map<int, int> create_lines_;
+    std::map<int, const Statement*> events_;
+    std::set<int> well_formed_;  // Triggers whose events are.
+    std::map<int, std::set<Runner>> runners_;
+    std::set<int> named_by_malformed_calls_;
+    std::set<std::pair<int, int>> accounted_marks_;  // By comment line and id.
+    std::set<int> marked_dialogues_;
+};
+
+}  // namespace
+
+Behaviour as_written(const StageText& stage) {
+    Behaviour behaviour;
+    behaviour.init = calls_of(stage.routine("init"));
+    if (!stage.unit) return behaviour;
+    for (std::size_t k = 1; k < stage.unit->listed.size(); ++k) {
+        behaviour.handlers.push_back(calls_of(stage.routine(stage.unit->listed[k])));
+    }
+    return behaviour;
+}
+
+Verdict check_stage(const StageText& stage, const Behaviour& behaviour) {
+    return Check(stage, behaviour).run();
+}
+
+}  // namespace scenario::stage_check

@@ -1,0 +1,678 @@
+// The check of every stage, and the check's own tests: a slip planted in the guide's stage for each rule.
+
+#include "stage_check.h"
+
+#include "cues.h"
+
+#include <scenario/host/identifiers.h>
+#include <scenario/loader.h>
+#include <standin/signatures.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace scenario::stage_check {
+
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << finding.line << ": " << finding.message;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using recording::Call;
+using recording::Function;
+
+const fs::path guide = SOURCE_DIRECTORY "/docs/designing-stages.md";
+
+std::string read_file(const fs::path& path) {
+    std::string text;
+    std::getline(std::ifstream(path), text, '\0');
+    return text;
+}
+
+std::string_view name_of(Rule rule) {
+    switch (rule) {
+        case Rule::form: return "form";
+        case Rule::behaviour: return "behaviour";
+        case Rule::numbering: return "numbering";
+        case Rule::event_placement: return "event_placement";
+        case Rule::unit_list: return "unit_list";
+        case Rule::routine_kind: return "routine_kind";
+        case Rule::left_out: return "left_out";
+        case Rule::created_name: return "created_name";
+        case Rule::no_handler: return "no_handler";
+        case Rule::never_created: return "never_created";
+        case Rule::arguments: return "arguments";
+        case Rule::argument_kind: return "argument_kind";
+        case Rule::colour: return "colour";
+        case Rule::dialogue: return "dialogue";
+        case Rule::trigger_named: return "trigger_named";
+        case Rule::unreached_relay: return "unreached_relay";
+        case Rule::cue: return "cue";
+    }
+    return "?";
+}
+
+/// A slip kept on purpose, by its rule and its place; each stage says why.
+struct Departure {
+    Rule rule;
+    int stage_id;
+    int trigger;
+
+    auto operator<=>(const Departure&) const = default;
+};
+
+const std::set<Departure> known_departures = {
+    {Rule::no_handler, 1, 1},          {Rule::no_handler, 20101, 1},    {Rule::unreached_relay, 10902, 6},
+    {Rule::unreached_relay, 70910, 6}, {Rule::trigger_named, 21001, 5}, {Rule::arguments, 80307, 4},
+};
+
+// What the built unit does, loaded by a loader of its own, so that no earlier stage's handler hides one
+// that is missing.
+Behaviour behaviour_of(const IndexedStage& stage) {
+    Loader loader(stage_index());
+    Behaviour behaviour;
+    behaviour.loading = recording::record([&] { loader.load(unit_name(stage.id)); });
+    behaviour.init = recording::record([&] { loader.call("init"); });
+    for (std::size_t k = 1; k <= stage.unit->handlers.size(); ++k) {
+        behaviour.handlers.push_back(
+            recording::record([&] { loader.call(handler_name(static_cast<int>(k))); }));
+    }
+    return behaviour;
+}
+
+std::map<int, fs::path> stage_files() {
+    std::map<int, fs::path> files;
+    for (const auto& file : fs::recursive_directory_iterator(STAGE_DIRECTORY)) {
+        static const std::regex stage(R"(stage(\d+)\.cpp)");
+        std::smatch id;
+        const std::string name = file.path().filename().string();
+        if (std::regex_match(name, id, stage)) files[std::stoi(id[1])] = file.path();
+    }
+    return files;
+}
+
+// As the guide's odd values list them: "10101 to 10105, 10205".
+std::set<int> stages_listed_for_odd_dialogues() {
+    const std::string text = read_file(guide);
+    const std::regex row(R"(\n\| ([^|]+) \| dialogue ids outside the numbering \|)");
+    std::smatch found;
+    if (!std::regex_search(text, found, row)) {
+        ADD_FAILURE() << guide.string() << " has no odd value for dialogue ids outside the numbering";
+        return {};
+    }
+    std::set<int> stages;
+    const std::string list = found[1];
+    const std::regex item(R"((\d+)(?: to (\d+))?)");
+    for (std::sregex_iterator each(list.begin(), list.end(), item), end; each != end; ++each) {
+        const int first = std::stoi((*each)[1]);
+        const int last = (*each)[2].matched ? std::stoi((*each)[2]) : first;
+        for (const int id : stage_ids()) {
+            if (id >= first && id <= last) stages.insert(id);
+        }
+    }
+    return stages;
+}
+
+// Each finding stands at its stage's line, where an editor that reads compiler messages jumps.
+TEST(Stages, AreFreeOfSlips) {
+    const std::map<int, fs::path> files = stage_files();
+    std::set<Departure> departures_seen;
+    std::set<int> judged;
+    std::set<int> with_marked_dialogues;
+    for (const IndexedStage& stage : stage_index()) {
+        ASSERT_TRUE(files.contains(stage.id))
+            << "stage " << stage.id << " is built, but its file is gone; build anew";
+        const fs::path& file = files.at(stage.id);
+        const Verdict verdict = check_stage(read_stage(stage.id, read_file(file)), behaviour_of(stage));
+        if (verdict.judged_by_every_rule) judged.insert(stage.id);
+        if (!verdict.marked_dialogues.empty()) with_marked_dialogues.insert(stage.id);
+        for (const Finding& finding : verdict.findings) {
+            const Departure place{finding.rule, stage.id, finding.trigger};
+            if (known_departures.contains(place)) {
+                departures_seen.insert(place);
+            } else {
+                ADD_FAILURE_AT(file.c_str(), finding.line) << finding.message;
+            }
+        }
+    }
+
+    for (const Departure& known : known_departures) {
+        EXPECT_TRUE(departures_seen.contains(known) || !judged.contains(known.stage_id))
+            << "stage " << known.stage_id << " trigger " << known.trigger << " no longer breaks the rule "
+            << name_of(known.rule) << "; drop it from known_departures";
+    }
+    for (const int id : stages_listed_for_odd_dialogues()) {
+        EXPECT_TRUE(with_marked_dialogues.contains(id) || !judged.contains(id))
+            << "stage " << id
+            << " shows no dialogue id outside the numbering; drop it from the odd values of "
+            << guide.string();
+    }
+    for (const int id : with_marked_dialogues) {
+        EXPECT_TRUE(stages_listed_for_odd_dialogues().contains(id))
+            << "stage " << id << " shows dialogue ids outside the numbering; add it to the odd values of "
+            << guide.string();
+    }
+}
+
+/// The stage that the guide shows, which the samples below plant their slips in, with its line numbers.
+struct GuideStage {
+    int id;
+    std::string text;
+};
+
+GuideStage guide_stage() {
+    const std::string text = read_file(guide);
+    const std::regex shown(
+        R"(Saved as `src/scenario/trigger/series\d/stage(\d+)\.cpp`[^\n]*\n\n```cpp\n([^`]*)```)");
+    std::smatch found;
+    if (!std::regex_search(text, found, shown)) {
+        ADD_FAILURE() << guide.string() << " shows no stage saved as src/scenario/trigger/...";
+        return {};
+    }
+    return {std::stoi(found[1]), found[2]};
+}
+
+/// A slip planted in the guide's stage, and the one finding that it must give.
+struct Sample {
+    std::string slip;  ///< As the guide's table names it, where the guide shows it.
+    std::vector<std::pair<std::string, std::string>> edits;  ///< Text that occurs once, and what it becomes.
+    Rule rule;
+    int line = 0;
+    std::string message;
+    std::function<void(Behaviour&)> unit_does{};  ///< Where the built unit does otherwise than its lines say.
+    int stage_id = 0;                             ///< Where it is not the guide's.
+};
+
+/// Samples of what the check must let pass.
+struct Clean {
+    std::string form;
+    std::vector<std::pair<std::string, std::string>> edits;
+};
+
+const std::string h3_body =
+    "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);\n";
+
+const std::vector<Sample> samples = {
+    // The form of the file.
+    {"a condition or a loop in a handler",
+     {{h3_body, "    if (T::army_state(5) == 1) {\n    " + h3_body + "    }\n"}},
+     Rule::form,
+     32,
+     R"m(trigger 3's handler holds no conditions, loops or returns, only calls, and so not "if (T::army_state(5) == 1) {")m"},
+    {"a return in a handler",
+     {{h3_body, "    return;\n" + h3_body}},
+     Rule::form,
+     32,
+     R"m(trigger 3's handler holds no conditions, loops or returns, only calls, and so not "return;")m"},
+    {"a line that is none of a handler's",
+     {{h3_body, h3_body + "    trigger_handle_1();\n"}},
+     Rule::form,
+     33,
+     R"m("trigger_handle_1();" is none of the lines that trigger 3's handler may hold, which are )m"
+     R"m(T::exec_action(T::action::NAME, ...), util::log("...") and util::messagebox("..."), one call a line)m"},
+    {"a line that is none of init's",
+     {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    int rounds = 6;\n"}},
+     Rule::form,
+     10,
+     R"m("int rounds = 6;" is none of the lines that init may hold, which are tid[k] = )m"
+     R"m(T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), one call a line)m"},
+    {"a routine that does not begin \"void NAME() {\"",
+     {{"void trigger_handle_3() {", "inline void trigger_handle_3() {"}},
+     Rule::form,
+     31,
+     R"m(write a routine's first line as "void trigger_handle_3() {", not "inline void trigger_handle_3() {")m"},
+    {"a routine's brace on a line of its own",
+     {{"void trigger_handle_3() {", "void trigger_handle_3()\n{"}},
+     Rule::form,
+     31,
+     R"m(write a routine's first line as "void trigger_handle_3() {", not "void trigger_handle_3()")m"},
+    {"a comment after a routine's closing brace",
+     {{"4259);\n}", "4259);\n}  // trigger 3"}},
+     Rule::form,
+     33,
+     R"m(end trigger_handle_3 with a "}" alone on its line, and put what follows it above the routine, not "}  // trigger 3")m"},
+    {"a line between routines that is none of a stage's",
+     {{"using G = gamedefine;\n", "using G = gamedefine;\nconst int rounds = 6;\n"}},
+     Rule::form,
+     7,
+     R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: comments, )m"
+     R"m("void NAME() {" and the definition of its unit)m"},
+    {"a call split over lines",
+     {{h3_body,
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1,\n"
+       "                   4259);\n"}},
+     Rule::form,
+     32,
+     "keep each call on one line, so that it can be checked"},
+    {"a call that `make format` split for its trailing comment",
+     {{h3_body,
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1,\n"
+       "                   4259);  // Group 1 comes in where the road ends, as the dialogue says.\n"}},
+     Rule::form,
+     32,
+     "make format splits this call to keep its trailing comment within 110 columns: put the comment on a "
+     "line "
+     "of its own above the call"},
+    {"a name written otherwise than G::kind::NAME",
+     {{"G::moral::INCREASED", "scenario::gamedefine::moral::INCREASED"}},
+     Rule::form,
+     27,
+     R"m(cannot read the argument "scenario::gamedefine::moral::INCREASED": write a number in digits, a text )m"
+     R"m(in double quotes, and a name of gamedefine.h as in G::ai::RADICAL)m"},
+    {"a number written otherwise than in digits",
+     {{"GROUP, 1, 4259", "GROUP, 1, G::ai{4259}"}},
+     Rule::form,
+     32,
+     R"m(cannot read the argument "G::ai{4259}": write a number in digits, a text in double quotes, and a name )m"
+     R"m(of gamedefine.h as in G::ai::RADICAL)m"},
+    {"a number with a leading zero, which C++ reads as octal",
+     {{"GROUP, 1, 4259", "GROUP, 01, 4259"}},
+     Rule::form,
+     32,
+     R"m(cannot read the argument "01": write a number in digits, a text in double quotes, and a name of )m"
+     R"m(gamedefine.h as in G::ai::RADICAL)m"},
+    {"an unknown code",
+     {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_BEGINS, 6"}},
+     Rule::form,
+     13,
+     "trigger.h names no event ROUND_BEGINS"},
+    {"a unit written otherwise than with stage_unit",
+     {{"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
+       "unit = {init, handler_list<trigger_handle_1, trigger_handle_2, trigger_handle_3>};"}},
+     Rule::form,
+     35,
+     "write the unit as extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;"},
+    {"no unit at all",
+     {{"extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, "
+       "trigger_handle_3>;\n",
+       ""}},
+     Rule::form,
+     36,
+     "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, trigger_handle_1, "
+     "...>;"},
+
+    // What the built unit does.
+    {"a call that no line shows",
+     {},
+     Rule::behaviour,
+     31,
+     "trigger 3's handler makes other calls than its lines show: DIALOGUE(11711) after its last line",
+     [](Behaviour& unit) {
+         unit.handlers[2].push_back({Function::action, {2, 11711}});
+     }},
+    {"a line whose call is not made",
+     {},
+     Rule::behaviour,
+     32,
+     "trigger 3's handler makes other calls than its lines show: nothing where the line shows "
+     "APPEAR_REINFORCEMENT(2, 1, 4259)",
+     [](Behaviour& unit) { unit.handlers[2].clear(); }},
+    {"a load that calls the host",
+     {},
+     Rule::behaviour,
+     35,
+     "loading the unit calls the host",
+     [](Behaviour& unit) {
+         unit.loading.push_back({Function::log, {"loaded"}});
+     }},
+    {"a unit that binds more handlers than its lines list",
+     {},
+     Rule::behaviour,
+     35,
+     "the unit binds 4 handlers, but its lines list 3",
+     [](Behaviour& unit) { unit.handlers.emplace_back(); }},
+
+    // The order of init and of stage_unit.
+    {"a trigger deleted without renumbering the others",
+     {{"    tid[2] = T::create(\"trigger_handle_2\");\n    T::add_event(tid[2], T::event::ROUND_BEGIN, 6);\n",
+       ""},
+      {"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\nvoid "
+       "trigger_handle_2() {\n"
+       "    T::exec_action(T::action::TRIGGER, 1, 0);\n"
+       "    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED);\n}\n\n",
+       ""},
+      {"trigger_handle_1, trigger_handle_2, trigger_handle_3>", "trigger_handle_1, trigger_handle_3>"}},
+     Rule::numbering,
+     12,
+     R"m(init creates trigger 2 here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
+     "and renumber the triggers after it: they are numbered in the order of their creates"},
+    {"a trigger's id stored under another number",
+     {{"tid[2] = T::create", "tid[3] = T::create"}},
+     Rule::numbering,
+     12,
+     "init creates trigger 2 here, so its id goes in tid[2], not tid[3]"},
+    {"an event attached to another trigger than the one just created",
+     {{"T::add_event(tid[3], T::event::NONE);", "T::add_event(tid[2], T::event::NONE);"}},
+     Rule::event_placement,
+     15,
+     "the event after trigger 3's create is attached to tid[2], not tid[3]"},
+    {"a second event",
+     {{"T::event::ROUND_BEGIN, 6);\n",
+       "T::event::ROUND_BEGIN, 6);\n    T::add_event(tid[2], T::event::ROUND_END, 6);\n"}},
+     Rule::event_placement,
+     14,
+     "a second event for trigger 2: a trigger waits for one event at most"},
+    {"an event before the first create",
+     {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    T::add_event(tid[1], T::event::NONE);\n"}},
+     Rule::event_placement,
+     10,
+     "an event before the first create: each event follows the create of its trigger"},
+    {"handlers listed out of order in `stage_unit`",
+     {{"trigger_handle_1, trigger_handle_2, trigger_handle_3>",
+       "trigger_handle_1, trigger_handle_3, trigger_handle_2>"}},
+     Rule::unit_list,
+     35,
+     "stage_unit lists trigger_handle_3 where trigger_handle_2 belongs"},
+    {"init under another name",
+     {{"void init() {", "void start() {"}, {"stage_unit<init,", "stage_unit<start,"}},
+     Rule::unit_list,
+     35,
+     "stage_unit lists start where init belongs"},
+    {"a handler that `stage_unit` lists and the file lacks",
+     {{"// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n" + h3_body + "}\n\n", ""}},
+     Rule::unit_list,
+     30,
+     "stage_unit lists trigger_handle_3, which this file does not define"},
+
+    // The rules of a stage.
+    {"a trigger added with its handler, and left out of `stage_unit`",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
+      {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"}},
+     Rule::left_out,
+     42,
+     "stage_unit leaves out trigger_handle_4"},
+    {"a trigger without a handler",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"}},
+     Rule::no_handler,
+     16,
+     "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
+    {"a handler beyond the last trigger",
+     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::never_created,
+     36,
+     "trigger_handle_4 is bound, but init creates only 3 triggers"},
+    {"a routine that is none of a stage's",
+     {{h3_body + "}\n", h3_body + "}\n\nvoid reinforce() {\n" + h3_body + "}\n"}},
+     Rule::never_created,
+     35,
+     "reinforce is none of a stage's routines, which are init and its handlers"},
+    {"an action in init",
+     {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    T::exec_action(T::action::DIALOGUE, 11711);\n"}},
+     Rule::routine_kind,
+     10,
+     "init does more than create triggers and attach events: DIALOGUE(11711)"},
+    {"a trigger created in a handler",
+     {{h3_body, h3_body + "    tid[4] = T::create(\"trigger_handle_4\");\n"}},
+     Rule::routine_kind,
+     33,
+     R"m(trigger 3's handler does more than act and log: create("trigger_handle_4"))m"},
+    {"a trigger created under a misspelt name",
+     {{"T::create(\"trigger_handle_2\")", "T::create(\"trigger_handel_2\")"}},
+     Rule::created_name,
+     12,
+     R"m(trigger 2: created as "trigger_handel_2", not "trigger_handle_2")m"},
+    {"an argument list of the wrong length",
+     {{"AREA_BE_ATTACKED, 4100);", "AREA_BE_ATTACKED, 4100, 2);"}},
+     Rule::arguments,
+     11,
+     "trigger 1: AREA_BE_ATTACKED takes (area_id), not (4100, 2)"},
+    {"a value out of its range",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);"}},
+     Rule::arguments,
+     20,
+     "trigger 1: TRIGGER takes (trigger_no, switch), not (2, 2)"},
+    {"an enumerator of the wrong kind",
+     {{"G::moral::INCREASED", "G::ai::RADICAL"}},
+     Rule::argument_kind,
+     27,
+     "trigger 2: ARMY_MORALE's moral takes a G::moral, not G::ai::RADICAL"},
+    {"a plain number where an enumerator belongs",
+     {{"G::armytype::COUNTRY, 2", "3, 2"}},
+     Rule::argument_kind,
+     27,
+     "trigger 2: ARMY_MORALE's army_type takes a G::armytype, not 3"},
+    {"an enumerator where a plain number belongs",
+     {{"GROUP, 1, 4259", "GROUP, G::armytype::GROUP, 4259"}},
+     Rule::argument_kind,
+     32,
+     "trigger 3: APPEAR_REINFORCEMENT's army_id takes a plain number, not G::armytype::GROUP"},
+    {"an alliance of another kind",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::ai::GUARD, 0, 0);\n"}},
+     Rule::argument_kind,
+     32,
+     "trigger 3: CHANGE_ALLIANCE's alliance takes a number or a G::alliance, not G::ai::GUARD"},
+    {"a colour in another form",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"C61E00\");\n"}},
+     Rule::colour,
+     32,
+     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
+     R"m(same in decimal as in 170070011, not "C61E00")m"},
+    {"a dialogue id outside the stage's numbering",
+     {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11621);\n"}},
+     Rule::dialogue,
+     32,
+     "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720"},
+    {"a dialogue id that the comment above does not mark",
+     {{h3_body,
+       "    // Id 11621 is deliberate: the host shows a text numbered for stage 11602.\n"
+       "    T::exec_action(T::action::DIALOGUE, 11612);\n"}},
+     Rule::dialogue,
+     33,
+     "trigger 3: DIALOGUE(11612) is none of the stage's ids, 11711 to 11720, and the comment above it marks "
+     "another as deliberate"},
+    {"a mark that no dialogue id needs",
+     {{h3_body,
+       "    // Id 11711 is deliberate: the host shows its own text.\n"
+       "    T::exec_action(T::action::DIALOGUE, 11711);\n"}},
+     Rule::dialogue,
+     32,
+     "trigger 3: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
+     "the "
+     "numbering"},
+    {"a dialogue in a series without dialogues",
+     {{h3_body, "    T::exec_action(T::action::DIALOGUE, 21711);\n"}},
+     Rule::dialogue,
+     32,
+     "trigger 3: DIALOGUE(21711) in series 2, whose stages number no dialogues",
+     {},
+     21701},
+    {"a `TRIGGER` or `DELAY_TRIGGER` of a trigger that the stage lacks",
+     {{"T::action::TRIGGER, 3, 1);",
+       "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 4, 1);"}},
+     Rule::trigger_named,
+     22,
+     "trigger 1: names trigger 4, which the stage lacks"},
+    {"a relay that no event leads to",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
+     Rule::unreached_relay,
+     31,
+     "trigger 3: a relay that nothing runs"},
+    {"a first sentence that does not fit the event",
+     {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_END, 6"}},
+     Rule::cue,
+     24,
+     R"m(trigger 2 waits for ROUND_END(6), so its comment must begin "Round 6 ends.", not "Round 6 begins.")m"},
+    {"a handler without a comment",
+     {{"// Relay, run by trigger 1.\n", ""}},
+     Rule::cue,
+     30,
+     R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", and it has none)m"},
+};
+
+const std::vector<Clean> clean_samples = {
+    {"the guide's stage", {}},
+    {"a log line and a message box",
+     {{h3_body, "    util::log(\"trigger_action_3\");\n    util::messagebox(\"Relief!\");\n" + h3_body}}},
+    {"trigger:: and gamedefine:: in full",
+     {{"T::exec_action(T::action::TRIGGER, 1, 0)", "trigger::exec_action(trigger::action::TRIGGER, 1, 0)"},
+      {"G::moral::INCREASED", "gamedefine::moral::INCREASED"}}},
+    {"an alliance by name, and the colours",
+     {{h3_body,
+       "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::alliance::ALLIANCE_B, 0, \"aa460b\");\n"
+       "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 4, 1, 170070011);\n"
+       "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, 0);\n"}}},
+    {"a dialogue id that the comment above marks, and a trailing comment",
+     {{h3_body,
+       "    // Ids 11621 and 10245 are deliberate: the host shows texts numbered for stages 11602 and "
+       "10204.\n"
+       "    T::exec_action(T::action::DIALOGUE, 11621);\n"
+       "    T::exec_action(T::action::DIALOGUE, 10245);\n"
+       "    T::exec_action(T::action::DIALOGUE, 11720);\n"
+       "    T::exec_action(T::action::DIALOGUE, 11520);  // Id 11520 is deliberate: the host needs it.\n"}}},
+    {"a global tid",
+     {{"    TriggerIds tid;\n", ""},
+      {"using G = gamedefine;\n", "using G = gamedefine;\n\nTriggerIds tid;\n"},
+      {"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
+       "unit =\n    with_global_tid(tid, stage_unit<init, trigger_handle_1, trigger_handle_2, "
+       "trigger_handle_3>);"}}},
+};
+
+// The sample's text, or the reason that it cannot be planted.
+std::pair<std::string, std::string> planted(std::string text,
+                                            const std::vector<std::pair<std::string, std::string>>& edits) {
+    for (const auto& [was, becomes] : edits) {
+        const std::size_t at = text.find(was);
+        if (at == std::string::npos || text.find(was, at + 1) != std::string::npos) {
+            return {"", "the guide's stage does not hold \"" + was + "\" once"};
+        }
+        text.replace(at, was.size(), becomes);
+    }
+    return {text, ""};
+}
+
+Verdict check_planted(const std::string& text, int stage_id,
+                      const std::function<void(Behaviour&)>& unit_does) {
+    const StageText stage = read_stage(stage_id, text);
+    Behaviour behaviour = as_written(stage);
+    if (unit_does) unit_does(behaviour);
+    return check_stage(stage, behaviour);
+}
+
+std::string listed(const Findings& findings) {
+    std::string text;
+    for (const Finding& finding : findings) {
+        text += "\n  " + std::to_string(finding.line) + ": " + finding.message + " (" +
+                std::string(name_of(finding.rule)) + ')';
+    }
+    return text.empty() ? " nothing" : text;
+}
+
+TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
+    const GuideStage stage = guide_stage();
+    std::set<Rule> tested;
+    for (const Sample& sample : samples) {
+        const auto [text, problem] = planted(stage.text, sample.edits);
+        if (!problem.empty()) {
+            ADD_FAILURE() << sample.slip << ": " << problem;
+            continue;
+        }
+        const Verdict verdict =
+            check_planted(text, sample.stage_id != 0 ? sample.stage_id : stage.id, sample.unit_does);
+        const Findings expected{{sample.rule, sample.line,
+                                 verdict.findings.empty() ? 0 : verdict.findings[0].trigger, sample.message}};
+        EXPECT_EQ(verdict.findings, expected) << sample.slip << " gives" << listed(verdict.findings);
+        tested.insert(sample.rule);
+    }
+    for (int rule = 0; rule <= static_cast<int>(Rule::cue); ++rule) {
+        EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << name_of(Rule{rule});
+    }
+}
+
+TEST(StageCheck, PassesWhatAStageMayHold) {
+    const GuideStage stage = guide_stage();
+    for (const Clean& sample : clean_samples) {
+        const auto [text, problem] = planted(stage.text, sample.edits);
+        ASSERT_EQ(problem, "") << sample.form;
+        const Verdict verdict = check_planted(text, stage.id, {});
+        EXPECT_EQ(verdict.findings, Findings{}) << sample.form << " gives" << listed(verdict.findings);
+        EXPECT_TRUE(verdict.judged_by_every_rule) << sample.form;
+    }
+}
+
+// The guide's table of what `make test` reports is what the samples above report.
+TEST(StageCheck, TheGuideShowsWhatItReports) {
+    const std::string text = read_file(guide);
+    const std::regex row(R"(\n\| ([^|]+) \| (\d+) \| `([^`]+)` \|)");
+    int rows = 0;
+    for (std::sregex_iterator each(text.begin(), text.end(), row), end; each != end; ++each, ++rows) {
+        const std::string slip = (*each)[1];
+        const auto sample = std::ranges::find(samples, slip, &Sample::slip);
+        if (sample == samples.end()) {
+            ADD_FAILURE() << guide.string() << " shows a slip that no sample plants: " << slip;
+            continue;
+        }
+        EXPECT_EQ(std::tuple(std::stoi((*each)[2]), (*each)[3].str()),
+                  std::tuple(sample->line, sample->message))
+            << guide.string() << ": " << slip;
+    }
+    EXPECT_GT(rows, 0) << guide.string() << " gives no table of what make test reports";
+}
+
+// The guide's table of first sentences holds what the check asks for.
+TEST(StageCheck, TheGuideGivesTheCuesThatAreChecked) {
+    const std::string text = read_file(guide);
+    const std::regex row(R"(\n\| `([A-Z_]+)\(([\d, ]*)\)` \| ([^|]+) \|)");
+    const std::regex digits(R"(\d+)");
+    int rows = 0;
+    for (std::sregex_iterator each(text.begin(), text.end(), row), end; each != end; ++each, ++rows) {
+        const std::string name = (*each)[1];
+        const std::string numbers = (*each)[2];
+        std::vector<int> arguments;
+        std::vector<Argument> given;
+        for (std::sregex_iterator number(numbers.begin(), numbers.end(), digits), last; number != last;
+             ++number) {
+            arguments.push_back(std::stoi(number->str()));
+            given.emplace_back(arguments.back());
+        }
+        int code = 0;
+        while (standin::event_signature(code) != nullptr && standin::event_signature(code)->name != name)
+            ++code;
+        const standin::Signature* signature = standin::event_signature(code);
+        ASSERT_NE(signature, nullptr) << name << " in " << guide.string();
+        ASSERT_TRUE(signature->accepts(given)) << name << '(' << numbers << ") in " << guide.string();
+        EXPECT_EQ((*each)[3].str(), event_cue(trigger::event{code}, arguments)) << guide.string();
+    }
+    EXPECT_GT(rows, 0) << guide.string() << " gives no table of cues";
+}
+
+// The messages above name the arguments as trigger.h documents them.
+TEST(Signatures, NameTheArgumentsAsTriggerHDocumentsThem) {
+    const std::string text = read_file(STAGE_DIRECTORY "/trigger.h");
+    const std::regex documented(R"(/// \(([^)]*)\)[^\n]*\n(?:\s*///[^\n]*\n)*\s*([A-Z_]+) = (\d+),)");
+    const auto actions = static_cast<std::ptrdiff_t>(text.find("enum class action"));
+    int codes = 0;
+    for (std::sregex_iterator code(text.begin(), text.end(), documented), end; code != end; ++code, ++codes) {
+        const int number = std::stoi((*code)[3]);
+        const standin::Signature* signature =
+            code->position() > actions ? standin::action_signature(number) : standin::event_signature(number);
+        ASSERT_NE(signature, nullptr) << (*code)[2];
+        EXPECT_EQ(signature->name, (*code)[2].str());
+        std::string names;
+        for (const standin::Parameter& parameter : signature->parameters) {
+            names += (names.empty() ? "" : ", ") + std::string(parameter.name);
+        }
+        EXPECT_EQ(names, (*code)[1].str()) << signature->name;
+    }
+    EXPECT_EQ(codes, 19 + 16 - 2);  // Every event and action but the two reserved ones.
+}
+
+}  // namespace
+}  // namespace scenario::stage_check

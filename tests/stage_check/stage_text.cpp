@@ -1,0 +1,371 @@
+#include "stage_text.h"
+
+#include <standin/enumerators.h>
+#include <standin/signatures.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <regex>
+#include <utility>
+
+namespace scenario::stage_check {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+// The text of a comment line, without its slashes.
+std::string comment_text(std::string_view line) {
+    const std::size_t text = line.find_first_not_of("/ ");
+    return text == std::string_view::npos ? "" : std::string(line.substr(text));
+}
+
+// Where a trailing comment begins, outside any text in double quotes; npos if there is none.
+std::size_t comment_start(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (!quoted && line[i] == '/' && line[i + 1] == '/') return i;
+    }
+    return std::string_view::npos;
+}
+
+bool names_a_code(std::string_view kind, std::string_view name) {
+    const auto signature_of = kind == "event" ? standin::event_signature : standin::action_signature;
+    for (int code = 0; const standin::Signature* signature = signature_of(code); ++code) {
+        if (signature->name == name) return true;
+    }
+    return false;
+}
+
+bool is_control(std::string_view line) {
+    static const std::regex control(R"((if|else|for|while|do|switch|case|return|goto|break|continue)\b.*)");
+    return std::regex_match(line.begin(), line.end(), control);
+}
+
+std::string_view view(const std::csub_match& match) {
+    return {match.first, static_cast<std::size_t>(match.length())};
+}
+
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+class Reader {
+public:
+    explicit Reader(int stage_id) { stage_.stage_id = stage_id; }
+
+    StageText read(std::string_view text) {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            ++line_;
+            read_line(trimmed(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        if (where_ == Where::routine) report("the file ends inside " + stage_.routines.back().name);
+        if (where_ == Where::unit) report_at(unit_line_, "the file ends inside the definition of its unit");
+        if (where_ == Where::split_call)
+            report_at(split_line_, "keep each call on one line, so that it can be checked");
+        if (where_ == Where::unit_level && !stage_.unit && stage_.unreadable.empty()) {
+            report(
+                "the file defines no unit: end it with "
+                "extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;");
+        }
+        return std::move(stage_);
+    }
+
+private:
+    enum class Where { unit_level, opening_brace, routine, unit, split_call };
+
+    void read_line(std::string_view line) {
+        switch (where_) {
+            case Where::unit_level: return at_unit_level(line);
+            case Where::opening_brace:  // After "void NAME()" alone.
+                where_ = line == "{" ? Where::routine : Where::unit_level;
+                if (where_ == Where::unit_level) at_unit_level(line);
+                return;
+            case Where::routine: return in_routine(line);
+            case Where::unit: return in_unit(line);
+            case Where::split_call: return in_split_call(line);
+        }
+    }
+
+    void at_unit_level(std::string_view line) {
+        static const std::regex opening(R"(void (\w+)\(\) \{(\})?)");
+        static const std::regex other_opening(R"((?:.*\s)?void\s+(\w+)\s*\(.*)");
+        static const std::regex fixed(
+            R"(#include <scenario/trigger/stage\.h>|namespace scenario::stage\d+ \{|using T = trigger;)"
+            R"(|using G = gamedefine;|TriggerIds tid;|\}(?:  // namespace scenario::stage\d+)?)");
+        static const std::regex unit(R"((?:extern )?(?:const )?StageUnit unit\b.*)");
+        std::match_results<std::string_view::const_iterator> found;
+        if (line.starts_with("//")) {
+            if (comment_.empty()) comment_line_ = line_;
+            comment_ += (comment_.empty() ? "" : " ") + comment_text(line);
+            return;
+        }
+        const std::string comment = std::exchange(comment_, {});
+        if (line.empty() || std::regex_match(line.begin(), line.end(), fixed)) return;
+        if (std::regex_match(line.begin(), line.end(), found, opening)) {
+            begin_routine(found[1], comment);
+            if (!found[2].matched) where_ = Where::routine;
+        } else if (std::regex_match(line.begin(), line.end(), found, other_opening)) {
+            report("write a routine's first line as \"void " + found[1].str() + "() {\", not " +
+                   quoted(line));
+            begin_routine(found[1], comment);
+            if (line.ends_with('{')) where_ = Where::routine;
+            if (!line.ends_with('{') && !line.ends_with('}')) where_ = Where::opening_brace;
+        } else if (std::regex_match(line.begin(), line.end(), unit)) {
+            unit_line_ = line_;
+            unit_text_.clear();
+            where_ = Where::unit;
+            in_unit(line);
+        } else {
+            report(quoted(line) +
+                   " is none of the lines that a stage holds between its routines: comments, "
+                   "\"void NAME() {\" and the definition of its unit");
+        }
+    }
+
+    void begin_routine(const std::string& name, const std::string& comment) {
+        stage_.routines.push_back({name, line_, comment, comment.empty() ? 0 : comment_line_, {}});
+        block_comment_.clear();
+        blocks_ = 0;
+        reported_control_ = false;
+    }
+
+    std::string who() const {
+        const std::string& name = stage_.routines.back().name;
+        const int k = handler_number(name);
+        return k > 0 ? "trigger " + std::to_string(k) + "'s handler" : name;
+    }
+
+    void in_routine(std::string_view line) {
+        if (line.starts_with('}') && blocks_ == 0) {
+            where_ = Where::unit_level;
+            if (line != "}") {
+                report("end " + stage_.routines.back().name +
+                       " with a \"}\" alone on its line, and put what follows it above the routine, not " +
+                       quoted(line));
+            }
+            return;
+        }
+        if (line.starts_with("//")) {
+            if (!in_comment_) block_comment_line_ = line_;
+            block_comment_ = (in_comment_ ? block_comment_ + " " : "") + comment_text(line);
+            in_comment_ = true;
+            return;
+        }
+        in_comment_ = false;
+        if (line.empty()) return;
+        if (blocks_ > 0 || is_control(line) || line == "{") return read_control(line);
+
+        const std::size_t comment = comment_start(line);
+        const std::string_view code = trimmed(line.substr(0, comment));
+        const bool is_call = code.starts_with("T::") || code.starts_with("trigger::") ||
+                             code.starts_with("tid[") || code.starts_with("util::");
+        if (is_call && !code.ends_with(");")) {
+            split_line_ = line_;
+            where_ = Where::split_call;
+            return;
+        }
+        Statement statement{};
+        statement.line = line_;
+        statement.comment =
+            comment != std::string_view::npos ? comment_text(line.substr(comment)) : block_comment_;
+        statement.comment_line = comment != std::string_view::npos ? line_ : block_comment_line_;
+        if (code == "TriggerIds tid;" && handler_number(stage_.routines.back().name) == 0) return;
+        if (!read_statement(code, statement)) return;
+        stage_.routines.back().statements.push_back(std::move(statement));
+    }
+
+    // A condition or a loop, with what it encloses: one finding for the routine, and its braces matched.
+    void read_control(std::string_view line) {
+        if (!reported_control_) {
+            report(who() + " holds no conditions, loops or returns, only calls, and so not " + quoted(line));
+            reported_control_ = true;
+        }
+        if (line.starts_with('}')) --blocks_;
+        if (line.ends_with('{')) ++blocks_;
+    }
+
+    // The lines of a call that make format split, up to its end.
+    void in_split_call(std::string_view line) {
+        const std::size_t comment = comment_start(line);
+        if (!trimmed(line.substr(0, comment)).ends_with(");")) return;
+        where_ = Where::routine;
+        if (comment != std::string_view::npos) {
+            report_at(split_line_,
+                      "make format splits this call to keep its trailing comment within 110 columns: put the "
+                      "comment on a line of its own above the call");
+        } else {
+            report_at(split_line_, "keep each call on one line, so that it can be checked");
+        }
+    }
+
+    bool read_statement(std::string_view code, Statement& statement) {
+        static const std::regex creating(R"re(tid\[(\d+)\] = (?:T|trigger)::create\("([^"\\]*)"\);)re");
+        static const std::regex attaching(
+            R"re((?:T|trigger)::add_event\(tid\[(\d+)\], (?:T|trigger)::event::(\w+)(.*)\);)re");
+        static const std::regex acting(
+            R"re((?:T|trigger)::exec_action\((?:T|trigger)::action::(\w+)(.*)\);)re");
+        static const std::regex writing(R"re(util::(log|messagebox)\("([^"\\]*)"\);)re");
+        std::match_results<std::string_view::const_iterator> found;
+        const bool in_init = handler_number(stage_.routines.back().name) == 0;
+        using enum Statement::Kind;
+        if (std::regex_match(code.begin(), code.end(), found, creating)) {
+            statement.kind = create;
+            statement.tid_index = std::stoi(found[1]);
+            statement.name = found[2];
+            return true;
+        }
+        if (std::regex_match(code.begin(), code.end(), found, attaching)) {
+            statement.kind = add_event;
+            statement.tid_index = std::stoi(found[1]);
+            statement.name = found[2];
+            return read_code("event", statement.name) && read_arguments(view(found[3]), statement.arguments);
+        }
+        if (std::regex_match(code.begin(), code.end(), found, acting)) {
+            statement.kind = exec_action;
+            statement.name = found[1];
+            return read_code("action", statement.name) && read_arguments(view(found[2]), statement.arguments);
+        }
+        if (std::regex_match(code.begin(), code.end(), found, writing)) {
+            statement.kind = found[1] == "log" ? log : messagebox;
+            statement.name = found[2];
+            return true;
+        }
+        report(
+            quoted(code) + " is none of the lines that " + who() + " may hold, which are " +
+            (in_init
+                 ? "tid[k] = T::create(\"trigger_handle_k\") and T::add_event(tid[k], T::event::NAME, ...)"
+                 : "T::exec_action(T::action::NAME, ...), util::log(\"...\") and util::messagebox(\"...\")") +
+            ", one call a line");
+        return false;
+    }
+
+    bool read_code(std::string_view kind, const std::string& name) {
+        if (names_a_code(kind, name)) return true;
+        report("trigger.h names no " + std::string(kind) + ' ' + name);
+        return false;
+    }
+
+    // ", 4100, G::ai::RADICAL, "aa460b"", each argument a plain literal or a name of gamedefine.h.
+    bool read_arguments(std::string_view rest, std::vector<Written>& arguments) {
+        while (!rest.empty()) {
+            if (!rest.starts_with(", ")) return unreadable_argument(rest);
+            rest.remove_prefix(2);
+            const std::size_t end =
+                rest.starts_with('"') ? rest.find('"', 1) + 1 : std::min(rest.find(", "), rest.size());
+            if (end == 0) return unreadable_argument(rest);
+            const std::optional<Written> argument = read_argument(rest.substr(0, end));
+            if (!argument) return unreadable_argument(rest.substr(0, std::min(rest.find(", "), rest.size())));
+            arguments.push_back(*argument);
+            rest.remove_prefix(end);
+        }
+        return true;
+    }
+
+    static std::optional<Written> read_argument(std::string_view text) {
+        static const std::regex number(R"(-?(?:0|[1-9]\d*))");  // Not 010, which C++ reads as 8.
+        static const std::regex name(R"((?:G|gamedefine)::(\w+)::(\w+))");
+        std::match_results<std::string_view::const_iterator> found;
+        const std::string written(text);
+        if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) {
+            if (text.substr(1, text.size() - 2).find('\\') != std::string_view::npos) return std::nullopt;
+            return Written{Written::Form::text, written, 0, {}};
+        }
+        if (std::regex_match(text.begin(), text.end(), number)) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc{}) return std::nullopt;
+            return Written{Written::Form::number, written, value, {}};
+        }
+        if (std::regex_match(text.begin(), text.end(), found, name)) {
+            for (const standin::Enumerator& each : standin::gamedefine_enumerators()) {
+                if (each.enumeration == found[1].str() && each.name == found[2].str()) {
+                    return Written{Written::Form::enumerator, written, each.value,
+                                   std::string(each.enumeration)};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool unreadable_argument(std::string_view argument) {
+        report("cannot read the argument " + quoted(trimmed(argument)) +
+               ": write a number in digits, a text in double quotes, and a name of gamedefine.h as in "
+               "G::ai::RADICAL");
+        return false;
+    }
+
+    void in_unit(std::string_view line) {
+        static const std::regex plain(R"(extern const StageUnit unit = stage_unit<([\w:, ]+)>;)");
+        static const std::regex global(
+            R"(extern const StageUnit unit = with_global_tid\(tid, stage_unit<([\w:, ]+)>\);)");
+        const bool joins = unit_text_.empty() || unit_text_.ends_with('(') || unit_text_.ends_with('<');
+        unit_text_ += (joins ? "" : " ") + std::string(line);
+        if (!line.ends_with(';')) return;
+        where_ = Where::unit_level;
+        std::smatch found;
+        if (!std::regex_match(unit_text_, found, plain) && !std::regex_match(unit_text_, found, global)) {
+            report_at(unit_line_,
+                      "write the unit as extern const StageUnit unit = "
+                      "stage_unit<init, trigger_handle_1, ...>;");
+            return;
+        }
+        UnitText unit{unit_line_, {}};
+        const std::string listed = found[1];
+        static const std::regex item(R"([\w:]+)");
+        for (std::sregex_iterator each(listed.begin(), listed.end(), item), end; each != end; ++each) {
+            unit.listed.push_back(each->str());
+        }
+        stage_.unit = std::move(unit);
+    }
+
+    void report(const std::string& message) { report_at(line_, message); }
+
+    void report_at(int line, const std::string& message) {
+        stage_.unreadable.push_back({Rule::form, line, 0, message});
+    }
+
+    StageText stage_;
+    int line_ = 0;
+    Where where_ = Where::unit_level;
+    std::string comment_;  // Above the next routine.
+    int comment_line_ = 0;
+    std::string block_comment_;  // The last comment inside the routine.
+    int block_comment_line_ = 0;
+    bool in_comment_ = false;
+    int blocks_ = 0;  // Of conditions and loops, open inside the routine.
+    bool reported_control_ = false;
+    int split_line_ = 0;
+    std::string unit_text_;
+    int unit_line_ = 0;
+};
+
+}  // namespace
+
+const RoutineText* StageText::routine(std::string_view name) const {
+    const auto found = std::ranges::find(routines, name, &RoutineText::name);
+    return found != routines.end() ? &*found : nullptr;
+}
+
+StageText read_stage(int stage_id, std::string_view text) {
+    return Reader(stage_id).read(text);
+}
+
+std::string handler_name(int k) {
+    return "trigger_handle_" + std::to_string(k);
+}
+
+int handler_number(std::string_view routine) {
+    static const std::regex handler(R"(trigger_handle_([1-9]\d{0,8}))");
+    std::match_results<std::string_view::const_iterator> number;
+    return std::regex_match(routine.begin(), routine.end(), number, handler) ? std::stoi(number[1]) : 0;
+}
+
+}  // namespace scenario::stage_check
