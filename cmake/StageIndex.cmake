@@ -2,39 +2,61 @@
 #
 # Sets the variable to the stage files under the directory: each .cpp file, and each file whose name begins
 # as a stage's does, so that scenario_write_stage_index refuses one that is misnamed rather than leave it out.
-# Every build looks again, so a file added later is found without a cmake run by hand.
+# An editor's backup, autosave and lock files (stage11701.cpp~, #stage11701.cpp#, .#stage11701.cpp) are
+# left alone. Every build looks again, so a file added later is found without a cmake run by hand.
 function(scenario_find_stages variable directory)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/stage[0-9]*)
     list(REMOVE_DUPLICATES files)
-    set(${variable} ${files} PARENT_SCOPE)
+    set(stages "")
+    foreach(file IN LISTS files)
+        cmake_path(GET file FILENAME name)
+        if(NOT name MATCHES "^[.#]|[~#]$")
+            list(APPEND stages ${file})
+        endif()
+    endforeach()
+    set(${variable} ${stages} PARENT_SCOPE)
 endfunction()
 
 # scenario_write_stage_index(<output> <stage file>...)
 #
 # Writes the source file that defines scenario::stage_index(). The index refers to every stage unit, which
 # is also what keeps the linker from dropping them out of the static library. Each file must be named
-# stage<id>.cpp and open namespace scenario::stage<id>.
+# stage<id>.cpp, open namespace scenario::stage<id> and define its unit as extern, for the index to reach
+# it. Each file is a dependency of the configure step, so that an edit of one is checked at the next build.
 function(scenario_write_stage_index output)
     set(ids "")
     foreach(file IN LISTS ARGN)
         cmake_path(GET file FILENAME name)
         if(NOT name MATCHES "^stage([1-9][0-9]*)\\.cpp$" OR CMAKE_MATCH_1 GREATER 999999999)
-            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp):\n  ${file}")
+            if(name MATCHES "^stage([1-9][0-9]*)" AND NOT CMAKE_MATCH_1 GREATER 999999999)
+                set(remedy "rename it stage${CMAKE_MATCH_1}.cpp")
+            else()
+                set(remedy "rename it stage<id>.cpp, the id from 1 to 999999999")
+            endif()
+            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp). If it is a stage, ${remedy}; "
+                "if not, move it out of the stages' directory:\n  ${file}")
         endif()
         set(id ${CMAKE_MATCH_1})
         if(DEFINED file_of_stage_${id})
             message(FATAL_ERROR "Two units are named stage${id}:\n  ${file_of_stage_${id}}\n  ${file}")
         endif()
         set(file_of_stage_${id} ${file})
-        # A copied stage that still has its original's namespace would otherwise fail as duplicate symbols.
+        # A copied stage that still has its original's namespace would otherwise fail as duplicate symbols,
+        # and a unit that is not extern as an undefined reference, each at every program that links it.
         file(STRINGS ${file} namespace REGEX "^namespace scenario::stage[0-9]+ {$" LIMIT_COUNT 1)
         if(NOT namespace STREQUAL "namespace scenario::stage${id} {")
             message(FATAL_ERROR
                 "Its namespace must be scenario::stage${id}, as the file's name says:\n  ${file}")
         endif()
+        file(STRINGS ${file} unit REGEX "^extern const StageUnit unit =" LIMIT_COUNT 1)
+        if(NOT unit)
+            message(FATAL_ERROR "Its unit must be defined as extern const StageUnit unit = stage_unit<init, "
+                "...>; for the index to reach it:\n  ${file}")
+        endif()
         list(APPEND ids ${id})
     endforeach()
     list(SORT ids COMPARE NATURAL)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
 
     set(declarations "")
     set(entries "")

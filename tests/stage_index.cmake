@@ -1,22 +1,29 @@
-# A test of the stage index: configures the trial project of stage_index/ in BUILD, made anew, with FILES and
-# NAMESPACE, so that the output shows their index or why the build refuses them. Given ADDED, it then builds,
-# adds that stage file, and builds again, as a designer who adds a stage does; the index must then hold it.
+# A test of the stage index: configures the trial project of stage_index/ in BUILD, made anew, with FILES,
+# NAMESPACE and UNIT, so that the output shows their index or why the build refuses them. Given ADDED or
+# EDITED, it then builds, adds that stage file or writes that one anew with the unit EDITED_UNIT, and builds
+# again, as a designer does; the output then shows the new index or why the build refuses it.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${BUILD})
 set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/stage_index -B ${BUILD} -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} "-DFILES=${FILES}")
-if(DEFINED NAMESPACE)
-    list(APPEND configure -DNAMESPACE=${NAMESPACE})
-endif()
-if(NOT DEFINED ADDED)
+foreach(option IN ITEMS NAMESPACE UNIT)
+    if(DEFINED ${option})
+        list(APPEND configure "-D${option}=${${option}}")
+    endif()
+endforeach()
+if(NOT DEFINED ADDED AND NOT DEFINED EDITED)
     execute_process(COMMAND ${configure})
     return()
 endif()
 
 execute_process(COMMAND ${configure} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-cmake_path(GET ADDED STEM stem)
-file(WRITE ${BUILD}/trial/${ADDED} "namespace scenario::${stem} {\n}\n")
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+if(DEFINED ADDED)
+    set(EDITED ${ADDED})
+    set(EDITED_UNIT "extern const StageUnit unit = stage_unit<init>;")
+endif()
+cmake_path(GET EDITED STEM stem)
+file(WRITE ${BUILD}/trial/${EDITED} "namespace scenario::${stem} {\n\n${EDITED_UNIT}\n\n}\n")
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD})
 file(READ ${BUILD}/index.cpp index)
 message("${index}")
