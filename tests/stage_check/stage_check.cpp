@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <tuple>
 #include <utility>
 
 namespace scenario::stage_check {
@@ -18,20 +19,9 @@ using recording::Call;
 using recording::Calls;
 using recording::Function;
 
-// The codes of either kind run from 0 without a gap.
-std::optional<int> code_named(Statement::Kind kind, std::string_view name) {
-    const auto signature_of =
-        kind == Statement::Kind::add_event ? standin::event_signature : standin::action_signature;
-    for (int code = 0; const standin::Signature* signature = signature_of(code); ++code) {
-        if (signature->name == name) return code;
-    }
-    return std::nullopt;
-}
-
 const standin::Signature& signature_of(const Statement& statement) {
-    const int code = *code_named(statement.kind, statement.name);
-    return *(statement.kind == Statement::Kind::add_event ? standin::event_signature(code)
-                                                          : standin::action_signature(code));
+    return *(statement.kind == Statement::Kind::add_event ? standin::event_signature(statement.code)
+                                                          : standin::action_signature(statement.code));
 }
 
 Argument value_of(const Written& written) {
@@ -102,10 +92,10 @@ Call call_of(const Statement& statement, TriggerId trigger_id = 0) {
         using enum Statement::Kind;
         case create: return {Function::create, {statement.name}};
         case add_event:
-            values.insert(values.begin(), {trigger_id, *code_named(add_event, statement.name)});
+            values.insert(values.begin(), {trigger_id, statement.code});
             return {Function::add_event, std::move(values)};
         case exec_action:
-            values.insert(values.begin(), *code_named(exec_action, statement.name));
+            values.insert(values.begin(), statement.code);
             return {Function::action, std::move(values)};
         case log: return {Function::log, {statement.name}};
         case messagebox: return {Function::messagebox, {statement.name}};
@@ -184,8 +174,9 @@ public:
     }
 
 private:
-    Verdict finish(Findings findings) const {
-        std::ranges::sort(findings);
+    static Verdict finish(Findings findings) {
+        std::ranges::sort(findings, {},
+                          [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
         return {std::move(findings), false, {}};
     }
 
@@ -327,7 +318,7 @@ private:
             return;
         }
         if (statement.kind != exec_action) return;
-        const trigger::action action{*code_named(exec_action, statement.name)};
+        const trigger::action action{statement.code};
         const bool names_a_trigger =
             action == trigger::action::TRIGGER || action == trigger::action::DELAY_TRIGGER;
         const std::vector<Argument> values = values_of(statement);
@@ -462,7 +453,7 @@ private:
             because += " waits for " + statement.name + '(' + as_listed(statement.arguments) + ')';
             std::vector<int> numbers;
             for (const Written& written : statement.arguments) numbers.push_back(written.value);
-            cue = event_cue(trigger::event{*code_named(Statement::Kind::add_event, statement.name)}, numbers);
+            cue = event_cue(trigger::event{statement.code}, numbers);
         } else {
             return;  // Its event is reported.
         }

@@ -4,7 +4,6 @@
 #include <standin/signatures.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <regex>
 #include <utility>
@@ -34,12 +33,13 @@ std::size_t comment_start(std::string_view line) {
     return std::string_view::npos;
 }
 
-bool names_a_code(std::string_view kind, std::string_view name) {
+// The codes of either kind run from 0 without a gap.
+std::optional<int> code_named(std::string_view kind, std::string_view name) {
     const auto signature_of = kind == "event" ? standin::event_signature : standin::action_signature;
     for (int code = 0; const standin::Signature* signature = signature_of(code); ++code) {
-        if (signature->name == name) return true;
+        if (signature->name == name) return code;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool is_control(std::string_view line) {
@@ -68,8 +68,9 @@ public:
         }
         if (where_ == Where::routine) report("the file ends inside " + stage_.routines.back().name);
         if (where_ == Where::unit) report_at(unit_line_, "the file ends inside the definition of its unit");
-        if (where_ == Where::split_call)
+        if (where_ == Where::split_call) {
             report_at(split_line_, "keep each call on one line, so that it can be checked");
+        }
         if (where_ == Where::unit_level && !stage_.unit && stage_.unreadable.empty()) {
             report(
                 "the file defines no unit: end it with "
@@ -207,9 +208,9 @@ private:
     }
 
     bool read_statement(std::string_view code, Statement& statement) {
-        static const std::regex creating(R"re(tid\[(\d+)\] = (?:T|trigger)::create\("([^"\\]*)"\);)re");
+        static const std::regex creating(R"re(tid\[(\d{1,6})\] = (?:T|trigger)::create\("([^"\\]*)"\);)re");
         static const std::regex attaching(
-            R"re((?:T|trigger)::add_event\(tid\[(\d+)\], (?:T|trigger)::event::(\w+)(.*)\);)re");
+            R"re((?:T|trigger)::add_event\(tid\[(\d{1,6})\], (?:T|trigger)::event::(\w+)(.*)\);)re");
         static const std::regex acting(
             R"re((?:T|trigger)::exec_action\((?:T|trigger)::action::(\w+)(.*)\);)re");
         static const std::regex writing(R"re(util::(log|messagebox)\("([^"\\]*)"\);)re");
@@ -226,12 +227,12 @@ private:
             statement.kind = add_event;
             statement.tid_index = std::stoi(found[1]);
             statement.name = found[2];
-            return read_code("event", statement.name) && read_arguments(view(found[3]), statement.arguments);
+            return read_code("event", statement) && read_arguments(view(found[3]), statement.arguments);
         }
         if (std::regex_match(code.begin(), code.end(), found, acting)) {
             statement.kind = exec_action;
             statement.name = found[1];
-            return read_code("action", statement.name) && read_arguments(view(found[2]), statement.arguments);
+            return read_code("action", statement) && read_arguments(view(found[2]), statement.arguments);
         }
         if (std::regex_match(code.begin(), code.end(), found, writing)) {
             statement.kind = found[1] == "log" ? log : messagebox;
@@ -247,10 +248,11 @@ private:
         return false;
     }
 
-    bool read_code(std::string_view kind, const std::string& name) {
-        if (names_a_code(kind, name)) return true;
-        report("trigger.h names no " + std::string(kind) + ' ' + name);
-        return false;
+    bool read_code(std::string_view kind, Statement& statement) {
+        const std::optional<int> code = code_named(kind, statement.name);
+        if (!code) report("trigger.h names no " + std::string(kind) + ' ' + statement.name);
+        statement.code = code.value_or(0);
+        return code.has_value();
     }
 
     // ", 4100, G::ai::RADICAL, "aa460b"", each argument a plain literal or a name of gamedefine.h.

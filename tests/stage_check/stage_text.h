@@ -30,6 +30,7 @@ struct Statement {
     int line;
     int tid_index = 0;               ///< The K of tid[K], for a create or an event.
     std::string name;                ///< The event or action code as named, or the text of the other calls.
+    int code = 0;                    ///< That event or action code.
     std::vector<Written> arguments;  ///< Those after the code.
     std::string comment;             ///< The last comment above it in its routine, without the //.
     int comment_line = 0;
