@@ -459,6 +459,12 @@ const std::vector<Sample> samples = {
      Rule::argument_kind,
      32,
      "trigger 3: CHANGE_ALLIANCE's alliance takes a number or a G::alliance, not G::ai::GUARD"},
+    {"a colour of five digits",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"aa460\");\n"}},
+     Rule::colour,
+     32,
+     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
+     R"m(same in decimal as in 170070011, not "aa460")m"},
     {"a colour in another form",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"C61E00\");\n"}},
      Rule::colour,
@@ -537,6 +543,18 @@ const std::vector<Clean> clean_samples = {
        "    T::exec_action(T::action::DIALOGUE, 10245);\n"
        "    T::exec_action(T::action::DIALOGUE, 11720);\n"
        "    T::exec_action(T::action::DIALOGUE, 11520);  // Id 11520 is deliberate: the host needs it.\n"}}},
+    {"texts and comments that hold slashes",
+     {{h3_body,
+       "    util::log(\"see http://example.org/a//b\");\n"
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);// Before format.\n"
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 2, 4259);  //\n"}}},
+    {"lines that end in blanks, or as on Windows",
+     {{"void trigger_handle_3() {\n" + h3_body,
+       "void trigger_handle_3() {  \r\n    T::exec_action(T::action::APPEAR_REINFORCEMENT, "
+       "G::armytype::GROUP, 1, "
+       "4259); \t\r\n"},
+      {"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
+       "unit = \r\n    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;  \r"}}},
     {"a global tid",
      {{"    TriggerIds tid;\n", ""},
       {"using G = gamedefine;\n", "using G = gamedefine;\n\nTriggerIds tid;\n"},
