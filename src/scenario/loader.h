@@ -1,6 +1,7 @@
 #pragma once
 
-// Internal to the layer; games use <scenario/units.h>.
+// Not installed: games use <scenario/units.h>. The stand-in and the tests also give a game a loader of its
+// own.
 
 #include <scenario/units.h>
 
@@ -29,6 +30,8 @@ public:
     bool call(std::string_view name) const;
     Value global(std::string_view name) const;
 
+    std::span<const IndexedStage> stages() const { return stages_; }
+
 private:
     Value load_gamedefine();
     Value load_util();
@@ -51,5 +54,8 @@ private:
     Routine init_ = nullptr;
     std::vector<Routine> handlers_;  // trigger_handle_1 first
 };
+
+/// The loader over `stage_index()` that the functions of units.h share.
+Loader& shared_loader();
 
 }  // namespace scenario
