@@ -73,7 +73,8 @@ TEST(Executable, EndsWithTheStatusThatItsHelpGives) {
     EXPECT_EQ(bad_line.out, played_here("70205", "round\n"));
     EXPECT_EQ(bad_line.err, "<stdin>:2: expected a command, found \"fly\"\n");
 
-    const Outcome no_stage = shell("scenario-play 0 examples/scripts/70205-delayed-chain.txt");  // Ids start at 1.
+    // Stage ids start at 1.
+    const Outcome no_stage = shell("scenario-play 0 examples/scripts/70205-delayed-chain.txt");
     EXPECT_EQ(no_stage.status, 2) << no_stage.err;
     EXPECT_EQ(no_stage.err, "scenario-play: no stage \"0\"; try --list\n");
 
