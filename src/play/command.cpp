@@ -84,8 +84,10 @@ std::string usage() {
 }
 
 const Option* find_option(std::string_view argument) {
-    const auto found = std::ranges::find(options, argument, &Option::name);
-    return found != options.end() ? &*found : nullptr;
+    for (const Option& option : options) {
+        if (option.name == argument) return &option;
+    }
+    return nullptr;
 }
 
 std::optional<int> find_stage(std::string_view argument, const Loader& loader) {

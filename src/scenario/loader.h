@@ -1,7 +1,7 @@
 #pragma once
 
-// Not installed: games use <scenario/units.h>. The stand-in and the tests also give a game a loader of its
-// own.
+// Not installed, so a game knows only <scenario/units.h>. The stand-in and the tests build loaders over
+// stages of their choosing.
 
 #include <scenario/units.h>
 
@@ -20,7 +20,7 @@ struct IndexedStage {
 /// Every stage unit, by ascending id. The build writes this function from the files that it finds.
 std::span<const IndexedStage> stage_index();
 
-/// One set of global names, and the loading that binds them. The functions of units.h share one instance.
+/// One set of global names, and the loading that binds them.
 class Loader {
 public:
     /// `stages` must be sorted by id and outlive the loader.
