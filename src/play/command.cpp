@@ -3,7 +3,7 @@
 #include <play/script.h>
 #include <play/transcript.h>
 #include <play/words.h>
-#include <scenario/units.h>
+#include <scenario/loader.h>
 
 #include <algorithm>
 #include <array>
@@ -23,10 +23,7 @@ enum Status { success = 0, failure = 1, wrong_usage = 2 };
 // Some editors begin a file with one; it is no part of the first line.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-constexpr std::string_view usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
-constexpr auto options = std::to_array<std::string_view>({"--list", "--version", "--help"});
-
-constexpr std::string_view help = R"(
+constexpr std::string_view help_text = R"(
 Plays the stage with id STAGE on the stand-in host and prints what its triggers do.
 SCRIPT, or else standard input, says what happens: one command a line, # starts a comment.
 
@@ -56,9 +53,46 @@ Status complain(const Console& console, Status status, const std::string& proble
     return status;
 }
 
-std::optional<int> find_stage(std::string_view argument) {
-    for (const int id : stage_ids()) {
-        if (std::to_string(id) == argument) return id;
+// An option is the only argument, and prints its answer.
+struct Option {
+    std::string_view name;
+    void (*answer)(std::ostream& out, Loader& loader);
+};
+
+std::string usage();
+
+void help(std::ostream& out, Loader& /*loader*/) {
+    out << usage() << '\n' << help_text;
+}
+
+void list(std::ostream& out, Loader& loader) {
+    for (const IndexedStage& stage : loader.stages()) out << stage.id << '\n';
+}
+
+void version(std::ostream& out, Loader& loader) {
+    loader.load("test");
+    out << std::get<VersionProbe>(loader.global("get_ver"))({}) << '\n';
+}
+
+constexpr auto options = std::to_array<Option>({{"--list", list}, {"--version", version}, {"--help", help}});
+
+// Without its line end.
+std::string usage() {
+    std::string text = "usage: scenario-play STAGE [SCRIPT]";
+    for (const Option& option : options) text.append(" | ").append(option.name);
+    return text;
+}
+
+const Option* find_option(std::string_view argument) {
+    for (const Option& option : options) {
+        if (option.name == argument) return &option;
+    }
+    return nullptr;
+}
+
+std::optional<int> find_stage(std::string_view argument, const Loader& loader) {
+    for (const IndexedStage& stage : loader.stages()) {
+        if (std::to_string(stage.id) == argument) return stage.id;
     }
     return std::nullopt;
 }
@@ -68,9 +102,9 @@ std::string reason(int error) {
     return error != 0 ? ": " + std::generic_category().message(error) : "";
 }
 
-Status play(int stage_id, const std::string& script_name, const Console& console) {
+Status play(int stage_id, const std::string& script_name, const Console& console, Loader& loader) {
     Transcript transcript(console.out);
-    standin::Game game(stage_id, transcript);
+    standin::Game game(stage_id, transcript, loader);
     for (std::size_t line_number = 1; console.out.flush(); ++line_number) {
         errno = 0;
         std::optional<std::string> line = read_line(console.in);
@@ -90,59 +124,49 @@ Status play(int stage_id, const std::string& script_name, const Console& console
     return complain(console, failure, "cannot read " + script_name + reason(errno));
 }
 
-Status play_file(int stage_id, const std::string& path, const Console& console) {
+Status play_file(int stage_id, const std::string& path, const Console& console, Loader& loader) {
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) return complain(console, failure, "cannot read " + path + reason(errno));
-    return play(stage_id, path, {file, console.out, console.err});
+    return play(stage_id, path, {file, console.out, console.err}, loader);
 }
 
-Status play_typed(int stage_id, const Console& console) {
+Status play_typed(int stage_id, const Console& console, Loader& loader) {
     console.err << "stage " + std::to_string(stage_id) +
                        ": type one command a line (scenario-play --help lists them), Ctrl-D to end\n";
-    return play(stage_id, "<stdin>", console);
+    return play(stage_id, "<stdin>", console, loader);
 }
 
-Status dispatch(std::span<const std::string> arguments, const Console& console) {
-    const auto is_only = [&](std::string_view option) {
-        return arguments.size() == 1 && arguments[0] == option;
-    };
-    if (is_only("--help")) {
-        console.out << usage << help;
-        return success;
-    }
-    if (is_only("--list")) {
-        for (const int id : stage_ids()) console.out << id << '\n';
-        return success;
-    }
-    if (is_only("--version")) {
-        load("test");
-        console.out << std::get<VersionProbe>(global("get_ver"))({}) << '\n';
-        return success;
+Status dispatch(std::span<const std::string> arguments, const Console& console, Loader& loader) {
+    if (arguments.size() == 1) {
+        if (const Option* option = find_option(arguments[0])) {
+            option->answer(console.out, loader);
+            return success;
+        }
     }
     const auto is_option = [](const std::string& argument) { return argument.starts_with('-'); };
     const auto is_unknown_option = [&](const std::string& argument) {
-        return is_option(argument) && std::ranges::find(options, argument) == options.end();
+        return is_option(argument) && find_option(argument) == nullptr;
     };
     if (const auto unknown = std::ranges::find_if(arguments, is_unknown_option); unknown != arguments.end()) {
-        console.err << "scenario-play: unknown option " + excerpt(*unknown) + '\n' + std::string(usage);
-        return wrong_usage;
+        return complain(console, wrong_usage, "unknown option " + excerpt(*unknown) + '\n' + usage());
     }
     if (arguments.empty() || arguments.size() > 2 || std::ranges::any_of(arguments, is_option)) {
-        console.err << usage;
+        console.err << usage() + '\n';
         return wrong_usage;
     }
 
-    const std::optional<int> stage = find_stage(arguments[0]);
+    const std::optional<int> stage = find_stage(arguments[0], loader);
     if (!stage) return complain(console, wrong_usage, "no stage " + excerpt(arguments[0]) + "; try --list");
-    if (arguments.size() == 2) return play_file(*stage, arguments[1], console);
-    return console.in_is_terminal ? play_typed(*stage, console) : play(*stage, "<stdin>", console);
+    if (arguments.size() == 2) return play_file(*stage, arguments[1], console, loader);
+    return console.in_is_terminal ? play_typed(*stage, console, loader)
+                                  : play(*stage, "<stdin>", console, loader);
 }
 
 }  // namespace
 
-int run_command(std::span<const std::string> arguments, const Console& console) {
-    const Status status = dispatch(arguments, console);
+int run_command(std::span<const std::string> arguments, const Console& console, Loader& loader) {
+    const Status status = dispatch(arguments, console, loader);
     return console.out.flush() ? status : complain(console, failure, "cannot write to standard output");
 }
 

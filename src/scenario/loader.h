@@ -1,6 +1,7 @@
 #pragma once
 
-// Internal to the layer; games use <scenario/units.h>.
+// Not installed, so a game knows only <scenario/units.h>. The stand-in and the tests build loaders over
+// stages of their choosing.
 
 #include <scenario/units.h>
 
@@ -19,7 +20,7 @@ struct IndexedStage {
 /// Every stage unit, by ascending id. The build writes this function from the files that it finds.
 std::span<const IndexedStage> stage_index();
 
-/// One set of global names, and the loading that binds them. The functions of units.h share one instance.
+/// One set of global names, and the loading that binds them.
 class Loader {
 public:
     /// `stages` must be sorted by id and outlive the loader.
@@ -28,6 +29,8 @@ public:
     std::optional<Value> load(std::string_view unit);
     bool call(std::string_view name) const;
     Value global(std::string_view name) const;
+
+    std::span<const IndexedStage> stages() const { return stages_; }
 
 private:
     Value load_gamedefine();
@@ -51,5 +54,8 @@ private:
     Routine init_ = nullptr;
     std::vector<Routine> handlers_;  // trigger_handle_1 first
 };
+
+/// The loader over `stage_index()` that the functions of units.h share.
+Loader& shared_loader();
 
 }  // namespace scenario

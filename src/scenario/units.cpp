@@ -3,25 +3,22 @@
 #include <scenario/loader.h>
 
 namespace scenario {
-namespace {
 
-Loader& loader() {
+Loader& shared_loader() {
     static Loader instance(stage_index());
     return instance;
 }
 
-}  // namespace
-
 std::optional<Value> load(std::string_view unit) {
-    return loader().load(unit);
+    return shared_loader().load(unit);
 }
 
 bool call(std::string_view name) {
-    return loader().call(name);
+    return shared_loader().call(name);
 }
 
 Value global(std::string_view name) {
-    return loader().global(name);
+    return shared_loader().global(name);
 }
 
 std::vector<int> stage_ids() {

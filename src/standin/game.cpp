@@ -1,7 +1,6 @@
 #include <standin/game.h>
 
 #include <scenario/host/identifiers.h>
-#include <scenario/units.h>
 #include <standin/signatures.h>
 
 #include <algorithm>
@@ -20,11 +19,11 @@ Game* current = nullptr;
 
 }  // namespace
 
-Game::Game(int stage_id, Watcher& watcher) : watcher_(watcher), triggers_(watcher) {
+Game::Game(int stage_id, Watcher& watcher, Loader& loader) : watcher_(watcher), triggers_(watcher, loader) {
     if (current != nullptr) throw Refusal("another game is still running");
-    if (!load(unit_name(stage_id))) throw Refusal("there is no stage " + std::to_string(stage_id));
+    if (!loader.load(unit_name(stage_id))) throw Refusal("there is no stage " + std::to_string(stage_id));
     current = this;
-    call("init");
+    loader.call("init");
 }
 
 Game::~Game() {

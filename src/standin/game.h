@@ -1,5 +1,6 @@
 #pragma once
 
+#include <scenario/loader.h>
 #include <standin/refusal.h>
 #include <standin/triggers.h>
 #include <standin/watcher.h>
@@ -14,11 +15,13 @@ namespace scenario::standin {
 /// One play of one stage: keeps time, and turns what its caller says has happened into occurrences.
 /// There is no AI and no combat. A step that cannot be played throws a `Refusal` and changes nothing.
 ///
-/// The bridge functions and the layer's names are global, so only one game can exist at a time.
+/// The bridge functions are global, so only one game can exist at a time.
 class Game {
 public:
-    /// Loads the stage and calls its `init`. Refuses an unknown stage. `watcher` must outlive the game.
-    Game(int stage_id, Watcher& watcher);
+    /// Loads the stage through `loader` and calls its `init`; refuses a stage that `loader` lacks. The
+    /// default is the loader behind the functions of units.h, which a game's host uses. Both must outlive the
+    /// game.
+    Game(int stage_id, Watcher& watcher, Loader& loader = shared_loader());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

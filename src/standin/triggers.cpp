@@ -1,7 +1,5 @@
 #include <standin/triggers.h>
 
-#include <scenario/units.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -32,7 +30,7 @@ void Triggers::run(int number, Cause cause) {
     if (armed == nullptr) return;
     spend(*armed);
     watcher_.handler_entered(*armed, cause);
-    call(armed->handler);
+    loader_.call(armed->handler);
     watcher_.handler_left();
 }
 

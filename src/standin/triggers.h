@@ -1,5 +1,6 @@
 #pragma once
 
+#include <scenario/loader.h>
 #include <standin/attachment.h>
 #include <standin/watcher.h>
 #include <standin/world.h>
@@ -28,7 +29,8 @@ struct Trigger {
 /// again, so no handler runs twice and no chain can loop. A number that names no trigger changes nothing.
 class Triggers {
 public:
-    explicit Triggers(Watcher& watcher) : watcher_(watcher) {}
+    /// Runs the handlers through `loader`.
+    Triggers(Watcher& watcher, const Loader& loader) : watcher_(watcher), loader_(loader) {}
 
     /// Returns the new trigger's number, which also serves as its id.
     int create(std::string_view handler);
@@ -55,6 +57,7 @@ private:
     bool run_first_ready(const World& world, int round);
 
     Watcher& watcher_;
+    const Loader& loader_;
     std::vector<Trigger> triggers_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Ne;
+using testing::Optional;
 
 // A made-up routine, told from the others by the one dialogue that it shows.
 template <int Id>
@@ -72,7 +74,7 @@ TEST(Loader, ARecordIsTheSameOnEveryLoadAndUnderItsGlobalName) {
     Loader loader(stages);
     for (const char* unit : {"util", "trigger", "gamedefine"}) {
         const std::optional<Value> first = loader.load(unit);
-        EXPECT_NE(first, Value{}) << unit;
+        EXPECT_THAT(first, Optional(Ne(Value{}))) << unit;
         EXPECT_EQ(loader.load("stage2"), Value{});
         EXPECT_EQ(loader.load(unit), first) << unit;
         EXPECT_EQ(loader.global(unit), first) << unit;
@@ -141,11 +143,6 @@ TEST(Loader, OnlyANameBoundToARoutineCanBeCalled) {
         }
     });
     EXPECT_THAT(calls, IsEmpty());
-}
-
-TEST(Units, ThePlaceholderStageCreatesOneTriggerAndNothingElse) {
-    EXPECT_THAT(record([] { EXPECT_TRUE(load("stage1") && call("init")); }),
-                ElementsAre(Call{Function::create, {"trigger_handle_1"}}));
 }
 
 TEST(Units, TheVersionProbeLogsAndReturnsTheSameTextEveryTime) {

@@ -1,7 +1,10 @@
 #include "recording_host.h"
 
+#include <array>
+#include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace scenario {
@@ -31,10 +34,22 @@ recording::Calls recording::record(const std::function<void()>& code) {
     return calls;
 }
 
+// As in: host_trigger_action(4, 3, 2, -3).
 std::ostream& recording::operator<<(std::ostream& out, const Call& call) {
-    out << "function " << static_cast<int>(call.function) << ':';
-    for (const Argument& value : call.values) std::visit([&](auto v) { out << ' ' << v; }, value);
-    return out;
+    constexpr std::array<std::string_view, 7> names = {"host_create_trigger",   "host_trigger_add_event",
+                                                       "host_trigger_action",   "host_get_army_state",
+                                                       "host_get_area_country", "host_log",
+                                                       "host_messagebox"};
+    out << names.at(static_cast<std::size_t>(call.function)) << '(';
+    for (const Argument& value : call.values) {
+        if (&value != call.values.data()) out << ", ";
+        if (const auto* text = std::get_if<std::string_view>(&value)) {
+            out << '"' << *text << '"';
+        } else {
+            out << std::get<int>(value);
+        }
+    }
+    return out << ')';
 }
 
 TriggerId host_create_trigger(std::string_view funcName) {

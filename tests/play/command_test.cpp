@@ -3,12 +3,13 @@
 #include <play/command.h>
 
 #include <play/transcript.h>
+#include <scenario/loader.h>
 #include <scenario/test.h>
-#include <scenario/units.h>
 #include <scenario/util.h>
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -24,77 +25,266 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+using T = trigger;
+using G = gamedefine;
+
+// The stages that these tests play, each written for what its tests show.
+
+namespace empty {
+
+constexpr int id = 10;
+
+void init() {}
+
+constexpr StageUnit unit = stage_unit<init>;
+
+}  // namespace empty
+
+// Unit 61's death (trigger 1) runs relay 2. Every handler logs its number first, so the host's log shows the
+// path taken.
+namespace log_lines {
+
+constexpr int id = 20;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ARMY_DIED, 61, 99);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::NONE);
+}
+
+// Unit 61 is destroyed (qualifier 99; in the stand-in, by round 99).
+void trigger_handle_1() {
+    util::log("trigger_action_1");
+    T::exec_action(T::action::CHANGE_ALLIANCE, 3, G::alliance::ALLIANCE_B, 0, 0);
+    T::exec_action(T::action::TRIGGER, 2, 1);
+    T::exec_action(T::action::DIALOGUE, 7100101);
+}
+
+// Relay, run by trigger 1.
+void trigger_handle_2() {
+    util::log("trigger_action_2");
+    T::exec_action(T::action::RESCUE, 4);
+}
+
+constexpr StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace log_lines
+
+// An attack on unit 60 (trigger 1) rouses group 1 through relay 2.
+namespace pickets {
+
+constexpr int id = 30;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ARMY_BE_ATTACKED, 60);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::NONE);
+    tid[3] = T::create("trigger_handle_3");
+    T::add_event(tid[3], T::event::ROUND_BEGIN, 1);
+}
+
+// Unit 60 is attacked.
+void trigger_handle_1() {
+    T::exec_action(T::action::TRIGGER, 2, 1);
+}
+
+// Relay, run by trigger 1.
+void trigger_handle_2() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
+}
+
+// Round 1 begins.
+void trigger_handle_3() {
+    T::exec_action(T::action::DIALOGUE, 7010501);
+}
+
+constexpr StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;
+
+}  // namespace pickets
+
+namespace endings {
+
+constexpr int id = 40;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::COUNTRY_ROUND_END, 14, 1);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_END, 3);
+}
+
+// Country 14 ends its turn in round 1.
+void trigger_handle_1() {
+    T::exec_action(T::action::DIALOGUE, 21335);
+}
+
+// Round 3 ends.
+void trigger_handle_2() {
+    T::exec_action(T::action::OBTAIN_RES, 1, G::resource::GOLD, 1200);
+}
+
+constexpr StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace endings
+
+// Country 2's loss of area 3204 (trigger 1) moves it into alliance 2, and runs relay 2 three rounds later.
+// The relay deliberately has no event.
+namespace change_of_side {
+
+constexpr int id = 50;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::AREA_LOST, 3204, 2, 0);
+    tid[2] = T::create("trigger_handle_2");
+}
+
+// Country 2 loses area 3204.
+void trigger_handle_1() {
+    // The decimal colour is deliberate: red 170, green 70, blue 11, the same as "aa460b".
+    T::exec_action(T::action::CHANGE_ALLIANCE, 2, 2, 0, 170070011);
+    T::exec_action(T::action::DELAY_TRIGGER, 2, 3);
+}
+
+// Relay, run 3 rounds after trigger 1.
+void trigger_handle_2() {
+    T::exec_action(T::action::DIALOGUE, 7030401);
+}
+
+constexpr StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace change_of_side
+
+// Unit 15's death (trigger 1) rouses group 1 and sends it to area 7080. As round 1 begins (trigger 2), groups
+// 2 and 5 set out after each other.
+namespace orders {
+
+constexpr int id = 60;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ARMY_DIED, 15, 0);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 1);
+}
+
+// Unit 15 is destroyed.
+void trigger_handle_1() {
+    T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::GROUP, 1, G::ai::RADICAL);
+    T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 1, 7080);
+    T::exec_action(T::action::ALERT_RANGE, G::armytype::GROUP, 1, 0);
+}
+
+// Round 1 begins.
+void trigger_handle_2() {
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 2, 5);
+    T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 5, 2);
+}
+
+constexpr StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace orders
+
+constexpr std::array<IndexedStage, 6> stages{{{empty::id, &empty::unit},
+                                              {log_lines::id, &log_lines::unit},
+                                              {pickets::id, &pickets::unit},
+                                              {endings::id, &endings::unit},
+                                              {change_of_side::id, &change_of_side::unit},
+                                              {orders::id, &orders::unit}}};
+
 struct Outcome {
     int status;
     std::string out;
     std::string err;
 };
 
+// Runs the command over the stages above.
 Outcome run(const std::vector<std::string>& arguments, const std::string& script = "", bool typed = false) {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run_command(arguments, {in, out, err, typed});
+    Loader loader(stages);
+    const int status = run_command(arguments, {in, out, err, typed}, loader);
     return {status, out.str(), err.str()};
 }
 
-std::string greeting(const std::string& stage) {
-    return "stage " + stage + ": type one command a line (scenario-play --help lists them), Ctrl-D to end\n";
+Outcome play(int stage_id, const std::string& script, bool typed = false) {
+    return run({std::to_string(stage_id)}, script, typed);
+}
+
+std::string greeting(int stage_id) {
+    return "stage " + std::to_string(stage_id) +
+           ": type one command a line (scenario-play --help lists them), Ctrl-D to end\n";
 }
 
 TEST(Command, NestsHandlersUnderWhatRanThem) {
-    const Outcome outcome = run({"21001"},
-                                "country 1 alliance 0 # a comment # that holds another\r\n\n"
-                                "\tunit 61  country 1 at 500\r\nround\nturn 1\nround\ndestroy 61");
+    const Outcome outcome = play(log_lines::id,
+                                 "country 1 alliance 0 # a comment # that holds another\r\n\n"
+                                 "\tunit 61  country 1 at 500\r\nround\nturn 1\nround\ndestroy 61");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, R"(round 1
 turn of country 1
 round 2
 unit 61 is destroyed
-  trigger 4  ARMY_DIED(61, 99)
-    log "trigger_action_4"
+  trigger 1  ARMY_DIED(61, 99)
+    log "trigger_action_1"
     CHANGE_ALLIANCE(3, 2, 0, 0)
-    TRIGGER(5, 1)
-      trigger 5
-        log "trigger_action_5"
-        TRIGGER(9, 0)
+    TRIGGER(2, 1)
+      trigger 2
+        log "trigger_action_2"
+        RESCUE(4)
+    DIALOGUE(7100101)
 )");
 }
 
 // Taking an area that nobody holds is a step, though no loss.
 TEST(Command, WritesAStepBeforeTheHandlersThatItRunsAndNothingForAStepThatIsNone) {
-    EXPECT_EQ(run({"70105"},
-                  "country 1 alliance 1\narea 9 country 1\nunit 60 country 1 at 9\n"
-                  "round\ncapture 9 by 1\ncapture 10 by 1\nattack unit 60\n")
+    EXPECT_EQ(play(pickets::id,
+                   "country 1 alliance 1\narea 9 country 1\nunit 60 country 1 at 9\n"
+                   "round\ncapture 9 by 1\ncapture 10 by 1\nattack unit 60\n")
                   .out,
               R"(round 1
-  trigger 10  ROUND_BEGIN(1)
+  trigger 3  ROUND_BEGIN(1)
     DIALOGUE(7010501)
 area 10 is captured by country 1
 unit 60 is attacked
   trigger 1  ARMY_BE_ATTACKED(60)
-    TRIGGER(5, 1)
-      trigger 5
+    TRIGGER(2, 1)
+      trigger 2
         CHANGE_ARMY_AI(GROUP, 1, RADICAL)
 )");
 }
 
 TEST(Command, MentionsTheEndOfATurnOrRoundThatRunsAHandlerButEndsNoneItself) {
-    EXPECT_THAT(
-        run({"11313"}, "country 14 alliance 1\nround\nturn 14\nround").out,
-        HasSubstr(
-            "turn of country 14\nend of the turn of country 14\n  trigger 2  COUNTRY_ROUND_END(14, 1)\n"));
-    EXPECT_THAT(run({"70312"}, "round 3").out, EndsWith("round 2\nround 3\n"));
-    EXPECT_THAT(run({"70312"}, "round 4").out,
-                HasSubstr("round 3\nend of round 3\n  trigger 2  ROUND_END(3)\n"));
+    EXPECT_EQ(play(endings::id, "country 14 alliance 1\nround\nturn 14\nround\nturn 14\nround 4").out,
+              R"(round 1
+turn of country 14
+end of the turn of country 14
+  trigger 1  COUNTRY_ROUND_END(14, 1)
+    DIALOGUE(21335)
+round 2
+turn of country 14
+round 3
+end of round 3
+  trigger 2  ROUND_END(3)
+    OBTAIN_RES(1, GOLD, 1200)
+round 4
+)");
 }
 
 TEST(Command, ShowsTheStateOfPlay) {
     const Outcome outcome =
-        run({"70304"},
-            "country 2 alliance 1\ncountry 10 alliance 2\narea 3204 country 2\n"
-            "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7 movement NONE\n"
-            "round\ncapture 3204 by 10\ndefeat 2\nshow");
+        play(change_of_side::id,
+             "country 2 alliance 1\ncountry 10 alliance 2\narea 3204 country 2\n"
+             "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7 movement NONE\n"
+             "round\ncapture 3204 by 10\ndefeat 2\nshow");
     EXPECT_THAT(outcome.out, EndsWith(R"(show
   countries
      2  alliance 2, colour "aa460b", gold 0, industry 0, culture 0, defeated
@@ -106,28 +296,27 @@ TEST(Command, ShowsTheStateOfPlay) {
     6  country 2, waiting as reinforcement, movement NOT_LAND
   triggers
     1  spent  AREA_LOST(3204, 2, 0)
+    2  armed  no event, pending run in round 4
 )"));
 }
 
 // Orders are shown where they differ from a new unit's. A new unit has no alert radius, so 0 is shown too.
 TEST(Command, ShowsTheOrdersThatAStageHasGiven) {
-    const std::string alerted = run({"70402"},
-                                    "country 1 alliance 1\nunit 15 country 1 at 9\n"
-                                    "unit 20 country 1 group 1\nround\nshow\ndestroy 15\nshow")
-                                    .out;
-    EXPECT_THAT(alerted, HasSubstr("    20  country 1, group 1, waiting\n"));
-    EXPECT_THAT(alerted,
+    const std::string shown =
+        play(orders::id,
+             "country 1 alliance 1\nunit 15 country 1 at 9\nunit 20 country 1 group 1\n"
+             "unit 1 country 1 group 2\nunit 2 country 1 group 5\nround\nshow\ndestroy 15\nshow")
+            .out;
+    EXPECT_THAT(shown, HasSubstr("    20  country 1, group 1, waiting\n"));
+    EXPECT_THAT(shown,
                 HasSubstr("    20  country 1, group 1, waiting, ai RADICAL, target 7080, alert radius 0\n"));
-    EXPECT_THAT(run({"72203"},
-                    "country 1 alliance 1\nunit 1 country 1 group 2\nunit 2 country 1 group 5\nround\nshow")
-                    .out,
-                HasSubstr("    1  country 1, group 2, waiting, pursues group 5\n    2  country 1, group 5, "
-                          "waiting, pursues group 2\n"));
+    EXPECT_THAT(shown, HasSubstr("     1  country 1, group 2, waiting, pursues group 5\n"
+                                 "     2  country 1, group 5, waiting, pursues group 2\n"));
 }
 
 // A line is read whole up to that length, so the next line's number stays right.
 TEST(Command, PlaysALineOfTheGreatestLength) {
-    const Outcome outcome = run({"1"}, "round #" + std::string(4089, 'x') + "\nfly\n");
+    const Outcome outcome = play(empty::id, "round #" + std::string(4089, 'x') + "\nfly\n");
     EXPECT_EQ(outcome.out, "round 1\n");
     EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"fly\"\n");
 }
@@ -135,7 +324,8 @@ TEST(Command, PlaysALineOfTheGreatestLength) {
 TEST(Transcript, WritesDownWhateverAUnitSends) {
     std::ostringstream out;
     Transcript transcript(out);
-    const standin::Game game(1, transcript);
+    Loader loader(stages);
+    const standin::Game game(empty::id, transcript, loader);
     trigger::exec_action(trigger::action::ARMY_MORALE, 3, 2, -3);
     trigger::exec_action(trigger::action::CHANGE_ALLIANCE, 9, 2, 1, "c61e00");
     trigger::exec_action(trigger::action::CHANGE_ARMY_AI, 9, 1, 1, 1);
@@ -156,15 +346,15 @@ void expect_refused(const std::string& nine_lines, const Refusals& refusals) {
     const std::string rest = "\nshow\nround 3\n";
     for (const auto& [line, message] : refusals) {
         SCOPED_TRACE(line.substr(0, 40));
-        const Outcome stopped = run({"11313"}, nine_lines + line + rest);
+        const Outcome stopped = play(endings::id, nine_lines + line + rest);
         EXPECT_EQ(stopped.status, 1);
         EXPECT_EQ(stopped.err, "<stdin>:10: " + message + '\n');
-        EXPECT_EQ(stopped.out, run({"11313"}, nine_lines).out);
+        EXPECT_EQ(stopped.out, play(endings::id, nine_lines).out);
 
-        const Outcome typed = run({"11313"}, nine_lines + line + rest, true);
+        const Outcome typed = play(endings::id, nine_lines + line + rest, true);
         EXPECT_EQ(typed.status, 0);
-        EXPECT_EQ(typed.err, greeting("11313") + stopped.err);
-        EXPECT_EQ(typed.out, run({"11313"}, nine_lines + rest).out);
+        EXPECT_EQ(typed.err, greeting(endings::id) + stopped.err);
+        EXPECT_EQ(typed.out, play(endings::id, nine_lines + rest).out);
     }
 }
 
@@ -207,7 +397,7 @@ TEST(Command, RefusesBadLinesBeforePlay) {
         });
 }
 
-// Ending the open turn would run trigger 14, so a half-played line shows.
+// Ending the open turn would run trigger 1, so a half-played line shows.
 TEST(Command, RefusesBadLinesInPlay) {
     expect_refused(stage_data + "round\ndefeat 1\nturn 1\nturn 14\n",
                    {
@@ -228,20 +418,20 @@ TEST(Command, RefusesBadLinesInPlay) {
                        {"defeat 2", "country 2 is unknown"},
                        {"defeat 1", "country 1 is already defeated"},
                    });
-    EXPECT_EQ(run({"1"}, "round 9999\nround").err, "<stdin>:2: round 9999 is the last\n");
+    EXPECT_EQ(play(empty::id, "round 9999\nround").err, "<stdin>:2: round 9999 is the last\n");
     expect_refused(stage_data + "round\ndestroy 3\n\n\n", {
                                                               {"destroy 3", "unit 3 is already destroyed"},
                                                               {"move 3 to 6", "unit 3 is not on the map"},
                                                           });
 }
 
+const std::string usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
+
 TEST(Command, AnswersItsOptions) {
-    std::string ids;
-    for (const int id : stage_ids()) ids += std::to_string(id) + '\n';
     const std::vector<std::pair<std::string, testing::Matcher<std::string>>> cases = {
         {"--version", testing::Eq(std::string(runtime_ver) + '\n')},
-        {"--list", testing::Eq(ids)},
-        {"--help", StartsWith("usage: ")},
+        {"--list", testing::Eq("10\n20\n30\n40\n50\n60\n")},
+        {"--help", StartsWith(usage + "\nPlays the stage with id STAGE")},
     };
     for (const auto& [option, printed] : cases) {
         const Outcome outcome = run({option});
@@ -252,24 +442,23 @@ TEST(Command, AnswersItsOptions) {
 }
 
 TEST(Command, FailsWithOneMessageAndTheRightStatus) {
-    const std::string usage = "usage: scenario-play STAGE [SCRIPT] | --list | --version | --help\n";
     const auto no_stage = [](const std::string& name) {
         return "scenario-play: no stage \"" + name + "\"; try --list\n";
     };
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{}, 2, usage},
         {{"--lost"}, 2, "scenario-play: unknown option \"--lost\"\n" + usage},
-        {{"1", "-"}, 2, "scenario-play: unknown option \"-\"\n" + usage},
-        {{"--list", "1"}, 2, usage},
-        {{"1", "a", "b"}, 2, usage},
+        {{"10", "-"}, 2, "scenario-play: unknown option \"-\"\n" + usage},
+        {{"--list", "10"}, 2, usage},
+        {{"10", "a", "b"}, 2, usage},
         {{"99999"}, 2, no_stage("99999")},
         {{"trigger"}, 2, no_stage("trigger")},
-        {{"010104"}, 2, no_stage("010104")},
-        {{"10104x"}, 2, no_stage("10104x")},
-        {{"+10104"}, 2, no_stage("+10104")},
-        {{"10 104~"}, 2, no_stage("10 104~")},
-        {{"1", "no-such-file"}, 1, "scenario-play: cannot read no-such-file: No such file or directory\n"},
-        {{"1", "."}, 1, "scenario-play: cannot read .: Is a directory\n"},
+        {{"010"}, 2, no_stage("010")},
+        {{"10x"}, 2, no_stage("10x")},
+        {{"+10"}, 2, no_stage("+10")},
+        {{"1 0~"}, 2, no_stage("1 0~")},
+        {{"10", "no-such-file"}, 1, "scenario-play: cannot read no-such-file: No such file or directory\n"},
+        {{"10", "."}, 1, "scenario-play: cannot read .: Is a directory\n"},
     };
     for (const auto& [arguments, status, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -286,7 +475,8 @@ TEST(Command, StopsReadingOnceTheTranscriptCannotBeWritten) {
     std::istringstream in("round\nround\nround\n");
     std::ostream out(&full);
     std::ostringstream err;
-    EXPECT_EQ(run_command(std::vector<std::string>{"1"}, {in, out, err}), 1);
+    Loader loader(stages);
+    EXPECT_EQ(run_command(std::vector<std::string>{"10"}, {in, out, err}, loader), 1);
     EXPECT_EQ(err.str(), "scenario-play: cannot write to standard output\n");
     std::string unread;
     std::getline(in, unread, '\0');
@@ -302,28 +492,29 @@ TEST(Command, GivesAReasonForAFailedReadOnlyWhenTheSystemGaveOne) {
     std::ostringstream out;
     std::ostringstream err;
     errno = ENOENT;
-    EXPECT_EQ(run_command(std::vector<std::string>{"1"}, {in, out, err}), 1);
+    Loader loader(stages);
+    EXPECT_EQ(run_command(std::vector<std::string>{"10"}, {in, out, err}, loader), 1);
     EXPECT_EQ(err.str(), "scenario-play: cannot read <stdin>\n");
 }
 
 // A script file is no player, even where standard input is a terminal.
 TEST(Command, GreetsAndGoesOnAfterABadLineOnlyForAPlayerAtATerminal) {
-    EXPECT_EQ(run({"11102"}, "round", true).err, greeting("11102"));
-    EXPECT_EQ(run({"11102"}, "round").err, "");
-    EXPECT_EQ(run({"11102", "no-such-file"}, "", true).err,
+    EXPECT_EQ(play(empty::id, "round", true).err, greeting(empty::id));
+    EXPECT_EQ(play(empty::id, "round").err, "");
+    EXPECT_EQ(run({"10", "no-such-file"}, "", true).err,
               "scenario-play: cannot read no-such-file: No such file or directory\n");
 
     const ScratchDirectory scratch;
     const std::string script = (scratch / "script.txt").string();
     std::ofstream(script) << "round\nfly\nround\n";
-    const Outcome outcome = run({"1", script}, "", true);
+    const Outcome outcome = run({"10", script}, "", true);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "round 1\n");
     EXPECT_EQ(outcome.err, script + ":2: expected a command, found \"fly\"\n");
 }
 
 TEST(Command, PlaysAScriptThatBeginsWithAByteOrderMark) {
-    const Outcome outcome = run({"1"}, "\xEF\xBB\xBFround\n\xEF\xBB\xBFround\n");
+    const Outcome outcome = play(empty::id, "\xEF\xBB\xBFround\n\xEF\xBB\xBFround\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "round 1\n");
     EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"???round\"\n");

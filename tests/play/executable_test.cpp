@@ -45,35 +45,42 @@ Outcome shell(const std::string& line) {
     return {WEXITSTATUS(status), read_file(out), read_file(err)};
 }
 
-// Against what the same code prints in this process, which holds whatever the stage now does.
-TEST(Executable, PlaysAScriptFromAFileOrAPipe) {
-    std::istringstream script(read_file(SOURCE_DIRECTORY "/examples/scripts/70205-delayed-chain.txt"));
+// What the same code prints in this process, which holds whatever the stage now does.
+std::string played_here(const std::string& stage, const std::string& script) {
+    std::istringstream in(script);
     std::ostringstream transcript;
     std::ostringstream unused;
-    ASSERT_EQ(scenario::play::run_command(std::vector<std::string>{"70205"}, {script, transcript, unused}),
-              0);
+    EXPECT_EQ(scenario::play::run_command(std::vector<std::string>{stage}, {in, transcript, unused}), 0);
+    return transcript.str();
+}
+
+// Stage 70205 is the one that README.md shows played.
+TEST(Executable, PlaysAScriptFromAFileOrAPipe) {
+    const std::string transcript =
+        played_here("70205", read_file(SOURCE_DIRECTORY "/examples/scripts/70205-delayed-chain.txt"));
     for (const char* line : {"scenario-play 70205 examples/scripts/70205-delayed-chain.txt",
                              "cat examples/scripts/70205-delayed-chain.txt | scenario-play 70205"}) {
         const Outcome outcome = shell(line);
-        EXPECT_EQ(outcome.status, 0) << line;
-        EXPECT_EQ(outcome.out, transcript.str()) << line;
+        EXPECT_EQ(outcome.status, 0) << line << '\n' << outcome.err;
+        EXPECT_EQ(outcome.out, transcript) << line;
         EXPECT_EQ(outcome.err, "") << line;
     }
 }
 
 TEST(Executable, EndsWithTheStatusThatItsHelpGives) {
-    const Outcome bad_line = shell("printf 'round\\nfly\\nround\\n' | scenario-play 1");
-    EXPECT_EQ(bad_line.status, 1);
-    EXPECT_EQ(bad_line.out, "round 1\n");
+    const Outcome bad_line = shell("printf 'round\\nfly\\nround\\n' | scenario-play 70205");
+    EXPECT_EQ(bad_line.status, 1) << bad_line.err;
+    EXPECT_EQ(bad_line.out, played_here("70205", "round\n"));
     EXPECT_EQ(bad_line.err, "<stdin>:2: expected a command, found \"fly\"\n");
 
-    const Outcome no_stage = shell("scenario-play 99999 examples/scripts/70205-delayed-chain.txt");
-    EXPECT_EQ(no_stage.status, 2);
-    EXPECT_EQ(no_stage.err, "scenario-play: no stage \"99999\"; try --list\n");
+    // Stage ids start at 1.
+    const Outcome no_stage = shell("scenario-play 0 examples/scripts/70205-delayed-chain.txt");
+    EXPECT_EQ(no_stage.status, 2) << no_stage.err;
+    EXPECT_EQ(no_stage.err, "scenario-play: no stage \"0\"; try --list\n");
 
     // Standard input that fails is no end of the script.
-    const Outcome unreadable = shell("scenario-play 1 < examples");
-    EXPECT_EQ(unreadable.status, 1);
+    const Outcome unreadable = shell("scenario-play 70205 < examples");
+    EXPECT_EQ(unreadable.status, 1) << unreadable.err;
     EXPECT_EQ(unreadable.err, "scenario-play: cannot read <stdin>: Is a directory\n");
 }
 
@@ -83,10 +90,11 @@ TEST(Executable, EndsWithTheStatusThatItsHelpGives) {
 TEST(Executable, GreetsAPlayerAtATerminalAndGoesOnAfterABadLine) {
     const Outcome typed = shell(
         "printf 'fly\\nround\\n' | SHELL=/bin/sh timeout 60 script --quiet --return "
-        "--command 'scenario-play 1' /dev/null");
-    EXPECT_EQ(typed.status, 0);
-    EXPECT_THAT(typed.out, testing::HasSubstr("stage 1: type one command a line (scenario-play --help lists "
-                                              "them), Ctrl-D to end"));
+        "--command 'scenario-play 70205' /dev/null");
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_THAT(typed.out,
+                testing::HasSubstr("stage 70205: type one command a line (scenario-play --help lists "
+                                   "them), Ctrl-D to end"));
     EXPECT_THAT(typed.out, testing::HasSubstr("<stdin>:1: expected a command, found \"fly\""));
     EXPECT_THAT(typed.out, testing::HasSubstr("round 1"));
 }
@@ -97,13 +105,20 @@ TEST(Executable, EndsQuietlyWhenItsReaderStopsAndReportsEveryOtherFailedWrite) {
     std::ofstream(rounds) << "round 9999\n";  // Far more than a pipe holds.
 
     // Also where the parent ignores the signal of a closed pipe, which its children inherit.
-    const Outcome stopped = shell("trap '' PIPE; scenario-play 1 '" + rounds.string() + "' | head -n 1");
+    const Outcome stopped = shell("trap '' PIPE; scenario-play 70205 '" + rounds.string() + "' | head -n 1");
     EXPECT_EQ(stopped.out, "round 1\n");
     EXPECT_EQ(stopped.err, "");
 
-    const Outcome full = shell("scenario-play 1 '" + rounds.string() + "' >/dev/full");
+    const Outcome full = shell("scenario-play 70205 '" + rounds.string() + "' >/dev/full");
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "scenario-play: cannot write to standard output\n");
+
+    // Their answers are short enough to wait in the buffer until the command has chosen its status.
+    for (const char* option : {"--help", "--list", "--version"}) {
+        const Outcome answer = shell(std::string("scenario-play ") + option + " >/dev/full");
+        EXPECT_EQ(answer.status, 1) << option;
+        EXPECT_EQ(answer.err, "scenario-play: cannot write to standard output\n") << option;
+    }
 }
 
 }  // namespace

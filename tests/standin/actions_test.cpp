@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace scenario::standin {
 namespace {
 
@@ -28,7 +35,7 @@ protected:
         return {unit(1).*field, unit(2).*field, unit(3).*field, unit(4).*field, unit(5).*field};
     }
 
-    ScriptedGame scripted{1};
+    ScriptedGame scripted;
 };
 
 TEST_F(Actions, AnOrderReachesEveryLivingUnitOfTheForceAndTheLaterOneWins) {
@@ -85,11 +92,23 @@ TEST_F(Actions, GrantsAddUp) {
     EXPECT_EQ(country(2), (Country{.alliance = 2, .gold = 4'000'000'000, .industry = 80, .culture = 8}));
 }
 
+// Each is compared with the world and the triggers just before it, so that a fault fails only its own row.
 TEST_F(Actions, InertOrMalformedOnesChangeNothing) {
-    const World before = scripted.game.world();
+    T::add_event(T::create("unbound"), T::event::NONE);  // 1
+    const auto triggers = [&] {
+        std::vector<std::pair<TriggerState, std::optional<std::int64_t>>> states;
+        for (const Trigger& each : scripted.game.triggers())
+            states.emplace_back(each.state, each.pending_run);
+        return states;
+    };
     const auto check = [&](T::action action, auto... values) {
+        const World world_before = scripted.game.world();
+        const auto triggers_before = triggers();
         T::exec_action(action, values...);
-        EXPECT_EQ(scripted.game.world(), before) << "action " << static_cast<int>(action);
+        const std::string row = "action " + std::to_string(static_cast<int>(action)) +
+                                testing::PrintToString(std::tuple(values...));
+        EXPECT_EQ(scripted.game.world(), world_before) << row;
+        EXPECT_EQ(triggers(), triggers_before) << row;
     };
     check(WAIT);
     check(FIRE, 500);
@@ -109,8 +128,8 @@ TEST_F(Actions, InertOrMalformedOnesChangeNothing) {
     check(OBTAIN_RES, 99, G::resource::GOLD, 5);
     check(OBTAIN_RES, 1, G::resource::GOLD, -5);
     check(TRIGGER, 0, 1);
+    check(TRIGGER, 2, 1);
     check(TRIGGER, 1, 2);
-    EXPECT_EQ(scripted.game.triggers()[0].state, TriggerState::armed);
 }
 
 TEST_F(Actions, TheQueriesAnswerFromTheWorld) {

@@ -21,15 +21,21 @@ struct Case {
     std::string hit{};   // Must then run it; empty if nothing can any more.
 };
 
+// As in: event 16(7) misses "round; attack unit 4", hits "attack unit 2". No two cases share one.
+std::string label(const Case& c) {
+    return "event " + std::to_string(static_cast<int>(c.event)) + listed(c.arguments) + " misses \"" +
+           c.misses + (c.hit.empty() ? "\" and never hits" : "\", hits \"" + c.hit + '"');
+}
+
 void check(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        SCOPED_TRACE("event " + std::to_string(static_cast<int>(c.event)) + ": " + c.misses);
-        ScriptedGame scripted(1);
+        SCOPED_TRACE(label(c));
+        ScriptedGame scripted;
         host_trigger_add_event(trigger::create("unbound"), static_cast<int>(c.event), c.arguments);
         scripted.play(stage_data);
         EXPECT_EQ(scripted.play(c.misses), std::vector<int>{});
         if (!c.hit.empty()) {
-            EXPECT_EQ(scripted.play(c.hit), std::vector{2});
+            EXPECT_EQ(scripted.play(c.hit), std::vector{1});
         }
     }
 }

@@ -1,5 +1,7 @@
 // A seeded random game on every stage, checked for what must always hold.
 
+#include "scripted_game.h"
+
 #include <scenario/loader.h>
 #include <scenario/units.h>
 #include <standin/game.h>
@@ -31,9 +33,9 @@ public:
           handlers_(handlers_of(stage_id)),
           game_(stage_id, *this) {}
 
-    /// Every handler entered and action issued, as numbers; none if the stage ran a handler that it lacks.
-    std::optional<std::vector<int>> play() {
-        expect_a_clean_start();
+    /// A line for every handler entered and every action issued; none if the stage ran a handler that it
+    /// lacks.
+    std::optional<std::string> play() {
         invent_stage_data();
         for (int round = 1; round <= rounds; ++round) {
             game_.advance_to(round);
@@ -49,13 +51,6 @@ private:
     static std::size_t handlers_of(int stage_id) {
         const auto stages = stage_index();
         return std::ranges::find(stages, stage_id, &IndexedStage::id)->unit->handlers.size();
-    }
-
-    void expect_a_clean_start() const {
-        EXPECT_EQ(game_.world(), World{});
-        for (const Trigger& each : game_.triggers()) {
-            EXPECT_TRUE(each.state == TriggerState::armed && !each.pending_run);
-        }
     }
 
     // Every number in the stage's events becomes a unit and an area, so that play runs into the triggers.
@@ -103,7 +98,8 @@ private:
     void handler_entered(const Trigger& running, Cause /*cause*/) override {
         EXPECT_TRUE(finished_.insert(running.number).second)
             << "trigger " << running.number << " ran twice, or after its switch-off";
-        history_.push_back(running.number);
+        running_.push_back(running.number);
+        history_ += "trigger " + std::to_string(running.number) + " runs\n";
         if (running.handler != "trigger_handle_" + std::to_string(running.number) ||
             std::cmp_greater(running.number, handlers_)) {
             lacked_a_handler_ = true;
@@ -116,8 +112,11 @@ private:
                                   action_signature(action_type)->accepts(arguments) &&
                                   arguments[1] == Argument{0};
         if (switches_off) finished_.insert(std::get<int>(arguments[0]));
-        history_.push_back(action_type);
+        history_ += "trigger " + std::to_string(running_.back()) + " issues action " +
+                    std::to_string(action_type) + listed(arguments) + '\n';
     }
+
+    void handler_left() override { running_.pop_back(); }
 
     int up_to(int most) { return 1 + static_cast<int>(random_() % static_cast<unsigned>(most)); }
     int any_id() { return ids_[random_() % ids_.size()]; }
@@ -126,21 +125,24 @@ private:
     std::size_t handlers_;
     bool lacked_a_handler_ = false;
     std::vector<int> ids_;
-    std::set<int> finished_;  // Triggers that have run or been switched off.
-    std::vector<int> history_;
+    std::set<int> finished_;    // Triggers that have run or been switched off.
+    std::vector<int> running_;  // Innermost last.
+    std::string history_;
     Game game_;
 };
 
 TEST(RandomGames, KeepTheLifeCycleAndOweNothingToTheStageBefore) {
-    std::map<int, std::optional<std::vector<int>>> histories;
+    std::map<int, std::optional<std::string>> histories;
     for (const int id : stage_ids()) {
         SCOPED_TRACE("stage " + std::to_string(id));
         histories[id] = RandomGame(id).play();
     }
     for (auto game = histories.rbegin(); game != histories.rend(); ++game) {
-        const std::optional<std::vector<int>> again = RandomGame(game->first).play();
+        const std::optional<std::string> again = RandomGame(game->first).play();
         if (game->second && again) {
-            EXPECT_EQ(*again, *game->second) << "stage " << game->first;
+            EXPECT_EQ(*game->second, *again)
+                << "stage " << game->first << " played otherwise after the stages "
+                << "above it (+) than after those below it (-)";
         }
     }
     const auto eventful = std::ranges::count_if(
