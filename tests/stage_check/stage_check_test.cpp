@@ -205,11 +205,17 @@ struct Clean {
 
 const std::string h3_body =
     "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);\n";
+const std::string unit_line =
+    "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;";
+const std::string namespace_end = "}  // namespace scenario::stage11701\n";
+const std::string mark = "    // Id 11621 is deliberate: the host shows a text numbered for stage 11602.\n";
+const std::string odd_dialogue = "    T::exec_action(T::action::DIALOGUE, 11621);\n";
 
 const std::vector<Sample> samples = {
     // The form of the file.
     {"a condition or a loop in a handler",
-     {{h3_body, "    if (T::army_state(5) == 1) {\n    " + h3_body + "    }\n"}},
+     {{h3_body, "    if (T::army_state(5) == 1) {\n    " + h3_body + "    } else {\n    " + h3_body +
+                    "    }\n" + h3_body}},
      Rule::form,
      32,
      R"m(trigger 3's handler holds no conditions, loops or returns, only calls, and so not "if (T::army_state(5) == 1) {")m"},
@@ -253,8 +259,8 @@ const std::vector<Sample> samples = {
      R"m("void NAME() {" and the definition of its unit)m"},
     {"a call split over lines",
      {{h3_body,
-       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1,\n"
-       "                   4259);\n"}},
+       "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n        G::armytype::GROUP, 1, "
+       "4259);\n"}},
      Rule::form,
      32,
      "keep each call on one line, so that it can be checked"},
@@ -304,6 +310,22 @@ const std::vector<Sample> samples = {
      36,
      "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, trigger_handle_1, "
      "...>;"},
+
+    {"a file that ends inside a routine",
+     {{"4259);\n}\n\n" + unit_line + "\n\n" + namespace_end, "4259);\n"}},
+     Rule::form,
+     32,
+     "the file ends inside trigger_handle_3"},
+    {"a file that ends inside its unit",
+     {{"trigger_handle_3>;\n\n" + namespace_end, "trigger_handle_3>\n"}},
+     Rule::form,
+     35,
+     "the file ends inside the definition of its unit"},
+    {"a file that ends inside a call",
+     {{h3_body + "}\n\n" + unit_line + "\n\n" + namespace_end, "    T::exec_action(T::action::DIALOGUE,\n"}},
+     Rule::form,
+     32,
+     "keep each call on one line, so that it can be checked"},
 
     // What the built unit does.
     {"a call that no line shows",
@@ -493,6 +515,16 @@ const std::vector<Sample> samples = {
      "trigger 3: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
      "the "
      "numbering"},
+    {"a dialogue id below a later comment than the mark",
+     {{h3_body, mark + odd_dialogue + "    // The relief comes now.\n" + odd_dialogue}},
+     Rule::dialogue,
+     35,
+     "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720"},
+    {"a dialogue id in the routine after the mark",
+     {{"G::moral::INCREASED);\n", "G::moral::INCREASED);\n" + mark + odd_dialogue}, {h3_body, odd_dialogue}},
+     Rule::dialogue,
+     34,
+     "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720"},
     {"a dialogue in a series without dialogues",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 21711);\n"}},
      Rule::dialogue,
@@ -555,6 +587,15 @@ const std::vector<Clean> clean_samples = {
        "4259); \t\r\n"},
       {"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
        "unit = \r\n    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;  \r"}}},
+    {"a mark over two lines, and a blank line in a handler",
+     {{h3_body,
+       "    // Id 11621 is deliberate: the host shows a text numbered for stage 11602, which the players\n"
+       "    // know from there.\n" +
+           odd_dialogue + "\n" + h3_body}}},
+    {"lines that make format has not yet laid out",
+     {{"T::add_event(tid[2], T::event::ROUND_BEGIN, 6);", "T::add_event( tid[2],T::event::ROUND_BEGIN,6 );"},
+      {"tid[3] = T::create(\"trigger_handle_3\");", "tid[3]=T::create( \"trigger_handle_3\" );"},
+      {h3_body, "    T::exec_action(T::action::APPEAR_REINFORCEMENT,G::armytype::GROUP,  1,4259);\n"}}},
     {"a global tid",
      {{"    TriggerIds tid;\n", ""},
       {"using G = gamedefine;\n", "using G = gamedefine;\n\nTriggerIds tid;\n"},
@@ -612,6 +653,40 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
     for (int rule = 0; rule <= static_cast<int>(Rule::cue); ++rule) {
         EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << name_of(Rule{rule});
     }
+}
+
+// Each line that cannot be read is one finding, and the file is read on past it.
+TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
+    const GuideStage stage = guide_stage();
+    const auto [text, problem] = planted(
+        stage.text, {{"void trigger_handle_1() {\n", "inline void trigger_handle_1() {\n    return;\n"},
+                     {"void trigger_handle_2() {\n",
+                      "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
+                      "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
+                      "    while (true) {\n    }\n"},
+                     {h3_body + "}\n",
+                      "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
+                      "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"}});
+    ASSERT_EQ(problem, "");
+    const std::vector<std::pair<int, std::string>> expected = {
+        {19,
+         R"m(write a routine's first line as "void trigger_handle_1() {", not "inline void trigger_handle_1() {")m"},
+        {20,
+         R"m(trigger 1's handler holds no conditions, loops or returns, only calls, and so not "return;")m"},
+        {26,
+         R"m(write a routine's first line as "void trigger_handle_2() {", not "void trigger_handle_2()")m"},
+        {28, R"m(trigger 2's handler holds no conditions, loops or returns, only calls, and so not )m"
+             R"m("for (int i = 0; i < 2; ++i) {")m"},
+        {39, "keep each call on one line, so that it can be checked"},
+        {42,
+         R"m(end trigger_handle_3 with a "}" alone on its line, and put what follows it above the routine, )m"
+         R"m(not "}  // trigger 3")m"},
+    };
+    std::vector<std::pair<int, std::string>> found;
+    for (const Finding& finding : check_planted(text, stage.id, {}).findings) {
+        found.emplace_back(finding.line, finding.message);
+    }
+    EXPECT_EQ(found, expected);
 }
 
 TEST(StageCheck, PassesWhatAStageMayHold) {

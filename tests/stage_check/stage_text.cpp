@@ -47,8 +47,15 @@ bool is_control(std::string_view line) {
     return std::regex_match(line.begin(), line.end(), control);
 }
 
-std::string_view view(const std::csub_match& match) {
-    return {match.first, static_cast<std::size_t>(match.length())};
+// The layout is make format's concern, so blanks outside texts make no difference to a line's reading.
+std::string without_blanks(std::string_view code) {
+    std::string compact;
+    bool quoted = false;
+    for (const char c : code) {
+        if (c == '"') quoted = !quoted;
+        if (quoted || (c != ' ' && c != '\t')) compact += c;
+    }
+    return compact;
 }
 
 std::string quoted(std::string_view text) {
@@ -121,7 +128,6 @@ private:
             if (!line.ends_with('{') && !line.ends_with('}')) where_ = Where::opening_brace;
         } else if (std::regex_match(line.begin(), line.end(), unit)) {
             unit_line_ = line_;
-            unit_text_.clear();
             where_ = Where::unit;
             in_unit(line);
         } else {
@@ -132,9 +138,8 @@ private:
     }
 
     void begin_routine(const std::string& name, const std::string& comment) {
-        stage_.routines.push_back({name, line_, comment, comment.empty() ? 0 : comment_line_, {}});
+        stage_.routines.push_back({name, line_, comment, comment_line_, {}});
         block_comment_.clear();
-        blocks_ = 0;
         reported_control_ = false;
     }
 
@@ -208,33 +213,34 @@ private:
     }
 
     bool read_statement(std::string_view code, Statement& statement) {
-        static const std::regex creating(R"re(tid\[(\d{1,6})\] = (?:T|trigger)::create\("([^"\\]*)"\);)re");
+        static const std::regex creating(R"re(tid\[(\d{1,6})\]=(?:T|trigger)::create\("([^"\\]*)"\);)re");
         static const std::regex attaching(
-            R"re((?:T|trigger)::add_event\(tid\[(\d{1,6})\], (?:T|trigger)::event::(\w+)(.*)\);)re");
+            R"re((?:T|trigger)::add_event\(tid\[(\d{1,6})\],(?:T|trigger)::event::(\w+)(.*)\);)re");
         static const std::regex acting(
             R"re((?:T|trigger)::exec_action\((?:T|trigger)::action::(\w+)(.*)\);)re");
         static const std::regex writing(R"re(util::(log|messagebox)\("([^"\\]*)"\);)re");
-        std::match_results<std::string_view::const_iterator> found;
+        const std::string compact = without_blanks(code);
+        std::smatch found;
         const bool in_init = handler_number(stage_.routines.back().name) == 0;
         using enum Statement::Kind;
-        if (std::regex_match(code.begin(), code.end(), found, creating)) {
+        if (std::regex_match(compact, found, creating)) {
             statement.kind = create;
             statement.tid_index = std::stoi(found[1]);
             statement.name = found[2];
             return true;
         }
-        if (std::regex_match(code.begin(), code.end(), found, attaching)) {
+        if (std::regex_match(compact, found, attaching)) {
             statement.kind = add_event;
             statement.tid_index = std::stoi(found[1]);
             statement.name = found[2];
-            return read_code("event", statement) && read_arguments(view(found[3]), statement.arguments);
+            return read_code("event", statement) && read_arguments(found[3].str(), statement.arguments);
         }
-        if (std::regex_match(code.begin(), code.end(), found, acting)) {
+        if (std::regex_match(compact, found, acting)) {
             statement.kind = exec_action;
             statement.name = found[1];
-            return read_code("action", statement) && read_arguments(view(found[2]), statement.arguments);
+            return read_code("action", statement) && read_arguments(found[2].str(), statement.arguments);
         }
-        if (std::regex_match(code.begin(), code.end(), found, writing)) {
+        if (std::regex_match(compact, found, writing)) {
             statement.kind = found[1] == "log" ? log : messagebox;
             statement.name = found[2];
             return true;
@@ -250,21 +256,23 @@ private:
 
     bool read_code(std::string_view kind, Statement& statement) {
         const std::optional<int> code = code_named(kind, statement.name);
-        if (!code) report("trigger.h names no " + std::string(kind) + ' ' + statement.name);
-        statement.code = code.value_or(0);
-        return code.has_value();
+        if (!code) {
+            report("trigger.h names no " + std::string(kind) + ' ' + statement.name);
+            return false;
+        }
+        statement.code = *code;
+        return true;
     }
 
-    // ", 4100, G::ai::RADICAL, "aa460b"", each argument a plain literal or a name of gamedefine.h.
+    // ",4100,G::ai::RADICAL,"aa460b"", each argument a plain literal or a name of gamedefine.h.
     bool read_arguments(std::string_view rest, std::vector<Written>& arguments) {
         while (!rest.empty()) {
-            if (!rest.starts_with(", ")) return unreadable_argument(rest);
-            rest.remove_prefix(2);
+            if (!rest.starts_with(',')) return unreadable_argument(rest);
+            rest.remove_prefix(1);
             const std::size_t end =
-                rest.starts_with('"') ? rest.find('"', 1) + 1 : std::min(rest.find(", "), rest.size());
-            if (end == 0) return unreadable_argument(rest);
+                std::min(rest.find(',', rest.starts_with('"') ? rest.find('"', 1) : 0), rest.size());
             const std::optional<Written> argument = read_argument(rest.substr(0, end));
-            if (!argument) return unreadable_argument(rest.substr(0, std::min(rest.find(", "), rest.size())));
+            if (!argument) return unreadable_argument(rest.substr(0, end));
             arguments.push_back(*argument);
             rest.remove_prefix(end);
         }
