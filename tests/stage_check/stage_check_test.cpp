@@ -487,6 +487,18 @@ const std::vector<Sample> samples = {
      32,
      R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
      R"m(same in decimal as in 170070011, not "aa460")m"},
+    {"a text with an escape",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"aa460\\x62\");\n"}},
+     Rule::form,
+     32,
+     R"m(cannot read the argument ""aa460\x62"": write a number in digits, a text in double quotes, and a name )m"
+     R"m(of gamedefine.h as in G::ai::RADICAL)m"},
+    {"an empty colour",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"\");\n"}},
+     Rule::colour,
+     32,
+     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
+     R"m(same in decimal as in 170070011, not "")m"},
     {"a colour in another form",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"C61E00\");\n"}},
      Rule::colour,

@@ -282,12 +282,11 @@ private:
     static std::optional<Written> read_argument(std::string_view text) {
         static const std::regex number(R"(-?(?:0|[1-9]\d*))");  // Not 010, which C++ reads as 8.
         static const std::regex name(R"((?:G|gamedefine)::(\w+)::(\w+))");
+        static const std::regex quoted_text(R"re("[^"\\]*")re");  // Without escapes, which would change it.
         std::match_results<std::string_view::const_iterator> found;
         const std::string written(text);
-        if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) {
-            if (text.substr(1, text.size() - 2).find('\\') != std::string_view::npos) return std::nullopt;
+        if (std::regex_match(text.begin(), text.end(), quoted_text))
             return Written{Written::Form::text, written, 0, {}};
-        }
         if (std::regex_match(text.begin(), text.end(), number)) {
             int value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
