@@ -86,7 +86,7 @@ std::string describe(const Call& call) {
 }
 
 // The host call that a line makes; `trigger_id` is what tid holds for the trigger that an event names.
-Call call_of(const Statement& statement, TriggerId trigger_id = 0) {
+Call call_of(const Statement& statement, TriggerId trigger_id) {
     std::vector<Argument> values = values_of(statement);
     switch (statement.kind) {
         using enum Statement::Kind;
@@ -110,8 +110,7 @@ Calls calls_of(const RoutineText* routine) {
     std::map<int, TriggerId> tid;
     TriggerId next_id = recording::first_trigger_id;
     for (const Statement& statement : routine->statements) {
-        const auto stored = tid.find(statement.tid_index);
-        calls.push_back(call_of(statement, stored != tid.end() ? stored->second : 0));
+        calls.push_back(call_of(statement, tid[statement.tid_index]));
         if (statement.kind == Statement::Kind::create) tid[statement.tid_index] = next_id++;
     }
     return calls;
@@ -144,7 +143,8 @@ public:
         const UnitText& unit = *stage_.unit;
         // A trigger deleted without renumbering would otherwise show first as a handler out of its place.
         if (const RoutineText* init = stage_.routine("init"); init != nullptr) walk_init(*init);
-        if (stopping_.empty() && check_unit_list(unit)) compare_calls(unit);
+        if (stopping_.empty()) check_unit_list(unit);
+        if (stopping_.empty()) compare_calls(unit);
         if (!stopping_.empty()) return finish(stopping_);
 
         const RoutineText& init = *stage_.routine("init");
@@ -189,21 +189,21 @@ private:
     }
 
     // Handlers are bound by their place in the list, and no host call would show two of them swapped.
-    bool check_unit_list(const UnitText& unit) {
+    // The first routine out of its place is the slip; those after it would only follow from it.
+    void check_unit_list(const UnitText& unit) {
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
                 stop(Rule::unit_list, unit.line, 0,
                      "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs");
-                return false;
+                return;
             }
             if (stage_.routine(belongs) == nullptr) {
                 stop(Rule::unit_list, unit.line, 0,
                      "stage_unit lists " + belongs + ", which this file does not define");
-                return false;
+                return;
             }
         }
-        return true;
     }
 
     // The lines are what the rules judge, so they must be all that the unit does.
@@ -263,9 +263,8 @@ private:
                          "a second event for " + trigger_no(k) + ": a trigger waits for one event at most");
                 }
             } else {
-                report(
-                    Rule::routine_kind, statement.line, k,
-                    "init does more than create triggers and attach events: " + describe(call_of(statement)));
+                report(Rule::routine_kind, statement.line, k,
+                       "init does more than create triggers and attach events: " + statement.text);
             }
         }
     }
@@ -314,7 +313,7 @@ private:
         using enum Statement::Kind;
         if (statement.kind == create || statement.kind == add_event) {
             report(Rule::routine_kind, statement.line, k,
-                   trigger_no(k) + "'s handler does more than act and log: " + describe(call_of(statement)));
+                   trigger_no(k) + "'s handler does more than act and log: " + statement.text);
             return;
         }
         if (statement.kind != exec_action) return;

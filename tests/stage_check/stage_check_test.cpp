@@ -343,6 +343,37 @@ const std::vector<Sample> samples = {
      "trigger 3's handler makes other calls than its lines show: nothing where the line shows "
      "APPEAR_REINFORCEMENT(2, 1, 4259)",
      [](Behaviour& unit) { unit.handlers[2].clear(); }},
+    {"an event that is not the one its line shows",
+     {},
+     Rule::behaviour,
+     13,
+     "init makes other calls than its lines show: ROUND_END(6) for trigger id 102 where the line shows "
+     "ROUND_BEGIN(6) for trigger id 102",
+     [](Behaviour& unit) { unit.init[3].values[1] = 2; }},
+    {"a log line that its line does not show",
+     {{h3_body, h3_body + "    util::log(\"trigger_action_3\");\n"}},
+     Rule::behaviour,
+     33,
+     R"m(trigger 3's handler makes other calls than its lines show: util::messagebox("trigger_action_3") where )m"
+     R"m(the line shows util::log("trigger_action_3"))m",
+     [](Behaviour& unit) { unit.handlers[2][1].function = Function::messagebox; }},
+    {"a query of the host",
+     {},
+     Rule::behaviour,
+     32,
+     "trigger 3's handler makes other calls than its lines show: T::army_state(5) where the line shows "
+     "APPEAR_REINFORCEMENT(2, 1, 4259)",
+     [](Behaviour& unit) {
+         unit.handlers[2].insert(unit.handlers[2].begin(), {Function::army_state, {5}});
+     }},
+    {"a query of an area's holder",
+     {},
+     Rule::behaviour,
+     31,
+     "trigger 3's handler makes other calls than its lines show: T::area_country(4259) after its last line",
+     [](Behaviour& unit) {
+         unit.handlers[2].push_back({Function::area_country, {4259}});
+     }},
     {"a load that calls the host",
      {},
      Rule::behaviour,
@@ -440,12 +471,12 @@ const std::vector<Sample> samples = {
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    T::exec_action(T::action::DIALOGUE, 11711);\n"}},
      Rule::routine_kind,
      10,
-     "init does more than create triggers and attach events: DIALOGUE(11711)"},
+     "init does more than create triggers and attach events: T::exec_action(T::action::DIALOGUE, 11711);"},
     {"a trigger created in a handler",
      {{h3_body, h3_body + "    tid[4] = T::create(\"trigger_handle_4\");\n"}},
      Rule::routine_kind,
      33,
-     R"m(trigger 3's handler does more than act and log: create("trigger_handle_4"))m"},
+     R"m(trigger 3's handler does more than act and log: tid[4] = T::create("trigger_handle_4");)m"},
     {"a trigger created under a misspelt name",
      {{"T::create(\"trigger_handle_2\")", "T::create(\"trigger_handel_2\")"}},
      Rule::created_name,
@@ -560,6 +591,12 @@ const std::vector<Sample> samples = {
      Rule::cue,
      24,
      R"m(trigger 2 waits for ROUND_END(6), so its comment must begin "Round 6 ends.", not "Round 6 begins.")m"},
+    {"a first sentence of another area",
+     {{"// Area 4100 is attacked.", "// Area 4101 is attacked."}},
+     Rule::cue,
+     18,
+     R"m(trigger 1 waits for AREA_BE_ATTACKED(4100), so its comment must begin "Area 4100 is attacked.", not )m"
+     R"m("Area 4101 is attacked.")m"},
     {"a handler without a comment",
      {{"// Relay, run by trigger 1.\n", ""}},
      Rule::cue,
@@ -660,6 +697,8 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
         const Findings expected{{sample.rule, sample.line,
                                  verdict.findings.empty() ? 0 : verdict.findings[0].trigger, sample.message}};
         EXPECT_EQ(verdict.findings, expected) << sample.slip << " gives" << listed(verdict.findings);
+        EXPECT_EQ(verdict.judged_by_every_rule, sample.rule > Rule::unit_list)
+            << sample.slip << ": a slip of the form or the order is reported alone, and no other is";
         tested.insert(sample.rule);
     }
     for (int rule = 0; rule <= static_cast<int>(Rule::cue); ++rule) {

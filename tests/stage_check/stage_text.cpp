@@ -180,6 +180,7 @@ private:
         }
         Statement statement{};
         statement.line = line_;
+        statement.text = code;
         statement.comment =
             comment != std::string_view::npos ? comment_text(line.substr(comment)) : block_comment_;
         statement.comment_line = comment != std::string_view::npos ? line_ : block_comment_line_;

@@ -28,6 +28,7 @@ struct Statement {
 
     Kind kind;
     int line;
+    std::string text;                ///< As written, without its comment.
     int tid_index = 0;               ///< The K of tid[K], for a create or an event.
     std::string name;                ///< The event or action code as named, or the text of the other calls.
     int code = 0;                    ///< That event or action code.
