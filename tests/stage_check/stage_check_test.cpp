@@ -339,10 +339,9 @@ const std::vector<Sample> samples = {
     {"a line whose call is not made",
      {},
      Rule::behaviour,
-     32,
-     "trigger 3's handler makes other calls than its lines show: nothing where the line shows "
-     "APPEAR_REINFORCEMENT(2, 1, 4259)",
-     [](Behaviour& unit) { unit.handlers[2].clear(); }},
+     21,
+     "trigger 1's handler makes other calls than its lines show: nothing where the line shows TRIGGER(3, 1)",
+     [](Behaviour& unit) { unit.handlers[0].pop_back(); }},
     {"an event that is not the one its line shows",
      {},
      Rule::behaviour,
@@ -382,6 +381,12 @@ const std::vector<Sample> samples = {
      [](Behaviour& unit) {
          unit.loading.push_back({Function::log, {"loaded"}});
      }},
+    {"a unit that binds fewer handlers than its lines list",
+     {},
+     Rule::behaviour,
+     35,
+     "the unit binds 2 handlers, but its lines list 3",
+     [](Behaviour& unit) { unit.handlers.pop_back(); }},
     {"a unit that binds more handlers than its lines list",
      {},
      Rule::behaviour,
