@@ -292,15 +292,14 @@ private:
         }
         for (int k = triggers_ + 1; k <= handlers_; ++k) {
             report(Rule::never_created, stage_.routine(handler_name(k))->line, k,
-                   handler_name(k) + " is bound, but init creates only " + std::to_string(triggers_) +
-                       (triggers_ == 1 ? " trigger" : " triggers"));
+                   handler_name(k) + " is bound, but init creates no " + trigger_no(k));
         }
         for (const RoutineText& routine : stage_.routines) {
             const int k = handler_number(routine.name);
             if (routine.name == "init" || (k >= 1 && k <= std::max(handlers_, triggers_))) continue;
-            report(Rule::never_created, routine.line, 0,
-                   k > 0 ? routine.name + " is defined, but init creates no " + trigger_no(k)
-                         : routine.name + " is none of a stage's routines, which are init and its handlers");
+            report(
+                Rule::never_created, routine.line, 0,
+                routine.name + " is none of the stage's routines, which are init and its triggers' handlers");
         }
     }
 
@@ -314,9 +313,11 @@ private:
         if (statement.kind == create || statement.kind == add_event) {
             report(Rule::routine_kind, statement.line, k,
                    trigger_no(k) + "'s handler does more than act and log: " + statement.text);
-            return;
         }
-        if (statement.kind != exec_action) return;
+        if (statement.kind == exec_action) check_action(k, statement);
+    }
+
+    void check_action(int k, const Statement& statement) {
         const trigger::action action{statement.code};
         const bool names_a_trigger =
             action == trigger::action::TRIGGER || action == trigger::action::DELAY_TRIGGER;
