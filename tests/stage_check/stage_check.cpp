@@ -346,12 +346,12 @@ private:
     // Each argument in the form that its place takes, then the values in their ranges.
     bool check_arguments(int k, const Statement& statement) {
         const standin::Signature& signature = signature_of(statement);
-        bool fits = true;
+        const std::size_t reported = findings_.size();
         for (std::size_t place = 0; place < std::min(statement.arguments.size(), signature.parameters.size());
              ++place) {
-            fits = check_place(k, statement, signature, place) && fits;
+            check_place(k, statement, signature, place);
         }
-        if (!fits) return false;
+        if (findings_.size() != reported) return false;
         if (signature.accepts(values_of(statement))) return true;
         report(Rule::arguments, statement.line, k,
                trigger_no(k) + ": " + std::string(signature.name) + " takes (" + parameter_names(signature) +
@@ -361,7 +361,7 @@ private:
 
     // A host sees only numbers, so G::ai::RADICAL where a morale belongs would play as INCREASED. The files
     // name their enumerators, though, and each must be of the kind that its place takes.
-    bool check_place(int k, const Statement& statement, const standin::Signature& signature,
+    void check_place(int k, const Statement& statement, const standin::Signature& signature,
                      std::size_t place) {
         const standin::Parameter& parameter = signature.parameters[place];
         const Written& written = statement.arguments[place];
@@ -370,25 +370,25 @@ private:
         if (parameter.kind == standin::Kind::colour) {
             const bool readable = written.form != Written::Form::enumerator &&
                                   (value_of(written) == Argument{0} || read_colour(value_of(written)));
-            if (readable) return true;
-            report(Rule::colour, statement.line, k,
-                   where +
-                       " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or the same in decimal "
-                       "as in 170070011, not " +
-                       written.text);
-            return false;
+            if (!readable) {
+                report(Rule::colour, statement.line, k,
+                       where +
+                           " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or the same in "
+                           "decimal as in 170070011, not " +
+                           written.text);
+            }
+            return;
         }
         const std::string wanted =
             parameter.name == "alliance" ? "alliance" : std::string(standin::enumeration_of(parameter.kind));
         const bool fits = written.form == Written::Form::enumerator ? written.enumeration == wanted
                           : wanted == "alliance"                    ? written.form == Written::Form::number
                                                  : written.form == Written::Form::number && wanted.empty();
-        if (fits) return true;
+        if (fits) return;
         const std::string takes = wanted == "alliance" ? "a number or a G::alliance"
                                   : wanted.empty()     ? "a plain number"
                                                        : "a G::" + wanted;
         report(Rule::argument_kind, statement.line, k, where + " takes " + takes + ", not " + written.text);
-        return false;
     }
 
     // A dialogue id is its stage's k-th, for a k from 1 that stops short of the next stage's first id.

@@ -570,14 +570,19 @@ const std::vector<Sample> samples = {
      "trigger 3: DIALOGUE(11612) is none of the stage's ids, 11711 to 11720, and the comment above it marks "
      "another as deliberate"},
     {"a mark that no dialogue id needs",
-     {{h3_body,
-       "    // Id 11711 is deliberate: the host shows its own text.\n"
-       "    T::exec_action(T::action::DIALOGUE, 11711);\n"}},
+     {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
+       "    // Id 11711 is deliberate: the host shows its own text.\n    T::exec_action(T::action::TRIGGER, "
+       "2, 0);\n"}},
      Rule::dialogue,
-     32,
-     "trigger 3: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
+     20,
+     "trigger 1: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
      "the "
      "numbering"},
+    {"a dialogue id of the next stage",
+     {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11721);\n"}},
+     Rule::dialogue,
+     32,
+     "trigger 3: DIALOGUE(11721) is none of the stage's ids, 11711 to 11720"},
     {"a dialogue id below a later comment than the mark",
      {{h3_body, mark + odd_dialogue + "    // The relief comes now.\n" + odd_dialogue}},
      Rule::dialogue,
@@ -603,6 +608,12 @@ const std::vector<Sample> samples = {
      "trigger 1: names trigger 4, which the stage lacks"},
     {"a relay that no event leads to",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
+     Rule::unreached_relay,
+     31,
+     "trigger 3: a relay that nothing runs"},
+    {"a relay that only runs itself",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {h3_body, h3_body + "    T::exec_action(T::action::TRIGGER, 3, 1);\n"}},
      Rule::unreached_relay,
      31,
      "trigger 3: a relay that nothing runs"},
