@@ -285,6 +285,12 @@ const std::vector<Sample> samples = {
      32,
      R"m(cannot read the argument "G::ai{4259}": write a number in digits, a text in double quotes, and a name )m"
      R"m(of gamedefine.h as in G::ai::RADICAL)m"},
+    {"arithmetic in an argument",
+     {{"COUNTRY, 2, G::moral::INCREASED", "COUNTRY, 4 / 2, G::moral::INCREASED"}},
+     Rule::form,
+     27,
+     R"m(cannot read the argument "4/2": write a number in digits, a text in double quotes, and a name of )m"
+     R"m(gamedefine.h as in G::ai::RADICAL)m"},
     {"a number with a leading zero, which C++ reads as octal",
      {{"GROUP, 1, 4259", "GROUP, 01, 4259"}},
      Rule::form,
@@ -356,6 +362,13 @@ const std::vector<Sample> samples = {
      R"m(trigger 3's handler makes other calls than its lines show: util::messagebox("trigger_action_3") where )m"
      R"m(the line shows util::log("trigger_action_3"))m",
      [](Behaviour& unit) { unit.handlers[2][1].function = Function::messagebox; }},
+    {"a log text other than its line's",
+     {{h3_body, h3_body + "    util::log(\"trigger 3 runs\");\n"}},
+     Rule::behaviour,
+     33,
+     R"m(trigger 3's handler makes other calls than its lines show: util::log("trigger 3 ran") where the line )m"
+     R"m(shows util::log("trigger 3 runs"))m",
+     [](Behaviour& unit) { unit.handlers[2][1].values[0] = "trigger 3 ran"; }},
     {"a query of the host",
      {},
      Rule::behaviour,

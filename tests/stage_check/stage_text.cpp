@@ -25,10 +25,8 @@ std::string comment_text(std::string_view line) {
 
 // Where a trailing comment begins, outside any text in double quotes; npos if there is none.
 std::size_t comment_start(std::string_view line) {
-    bool quoted = false;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (!quoted && line[i] == '/' && line[i + 1] == '/') return i;
+    for (std::size_t at = line.find("//"); at != std::string_view::npos; at = line.find("//", at + 1)) {
+        if (std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 0) return at;
     }
     return std::string_view::npos;
 }
