@@ -761,7 +761,8 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
                       "    while (true) {\n    }\n"},
                      {h3_body + "}\n",
                       "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
-                      "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"}});
+                      "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
+                     {"\nextern const", "void prepare();\nint rounds = 6;\n\nextern const"}});
     ASSERT_EQ(problem, "");
     const std::vector<std::pair<int, std::string>> expected = {
         {19,
@@ -776,6 +777,9 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
         {42,
          R"m(end trigger_handle_3 with a "}" alone on its line, and put what follows it above the routine, )m"
          R"m(not "}  // trigger 3")m"},
+        {43, R"m(write a routine's first line as "void prepare() {", not "void prepare();")m"},
+        {44, R"m("int rounds = 6;" is none of the lines that a stage holds between its routines: comments, )m"
+             R"m("void NAME() {" and the definition of its unit)m"},
     };
     std::vector<std::pair<int, std::string>> found;
     for (const Finding& finding : check_planted(text, stage.id, {}).findings) {
