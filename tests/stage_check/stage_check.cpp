@@ -66,17 +66,18 @@ std::string describe(const Call& call) {
         }
         return arguments;
     };
-    const auto name = [&](const standin::Signature* signature, std::size_t place) {
+    // The code at that place of the values, by its name.
+    const auto named = [&](const standin::Signature* (*signature_of)(int), std::size_t place) {
         const int code = std::get<int>(call.values[place]);
+        const standin::Signature* signature = signature_of(code);
         return signature != nullptr ? std::string(signature->name) : "code " + std::to_string(code);
     };
     switch (call.function) {
-        case Function::create: return "create(" + list(0) + ')';
+        case Function::create: return "T::create(" + list(0) + ')';
         case Function::add_event:
-            return name(standin::event_signature(std::get<int>(call.values[1])), 1) + '(' + list(2) +
-                   ") for trigger id " + std::to_string(std::get<int>(call.values[0]));
-        case Function::action:
-            return name(standin::action_signature(std::get<int>(call.values[0])), 0) + '(' + list(1) + ')';
+            return named(standin::event_signature, 1) + '(' + list(2) + ") for trigger id " +
+                   std::to_string(std::get<int>(call.values[0]));
+        case Function::action: return named(standin::action_signature, 0) + '(' + list(1) + ')';
         case Function::log: return "util::log(" + list(0) + ')';
         case Function::messagebox: return "util::messagebox(" + list(0) + ')';
         case Function::army_state: return "T::army_state(" + list(0) + ')';

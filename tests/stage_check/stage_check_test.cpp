@@ -297,6 +297,13 @@ const std::vector<Sample> samples = {
      32,
      R"m(cannot read the argument "01": write a number in digits, a text in double quotes, and a name of )m"
      R"m(gamedefine.h as in G::ai::RADICAL)m"},
+    {"an action code and its arguments joined otherwise than by a comma",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER + 2, 0);"}},
+     Rule::form,
+     20,
+     R"m("T::exec_action(T::action::TRIGGER + 2, 0);" is none of the lines that trigger 1's handler may hold, )m"
+     R"m(which are T::exec_action(T::action::NAME, ...), util::log("...") and util::messagebox("..."), one call a )m"
+     R"m(line)m"},
     {"an unknown code",
      {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_BEGINS, 6"}},
      Rule::form,
@@ -385,6 +392,21 @@ const std::vector<Sample> samples = {
      "trigger 3's handler makes other calls than its lines show: T::area_country(4259) after its last line",
      [](Behaviour& unit) {
          unit.handlers[2].push_back({Function::area_country, {4259}});
+     }},
+    {"a trigger that is not the one its line creates",
+     {},
+     Rule::behaviour,
+     12,
+     R"m(init makes other calls than its lines show: T::create("trigger_handle_9") where the line shows )m"
+     R"m(T::create("trigger_handle_2"))m",
+     [](Behaviour& unit) { unit.init[2].values[0] = "trigger_handle_9"; }},
+    {"an action of an unknown code",
+     {},
+     Rule::behaviour,
+     25,
+     "trigger 2's handler makes other calls than its lines show: code 99(1) after its last line",
+     [](Behaviour& unit) {
+         unit.handlers[1].push_back({Function::action, {99, 1}});
      }},
     {"a load that calls the host",
      {},

@@ -214,9 +214,9 @@ private:
     bool read_statement(std::string_view code, Statement& statement) {
         static const std::regex creating(R"re(tid\[(\d{1,6})\]=(?:T|trigger)::create\("([^"\\]*)"\);)re");
         static const std::regex attaching(
-            R"re((?:T|trigger)::add_event\(tid\[(\d{1,6})\],(?:T|trigger)::event::(\w+)(.*)\);)re");
+            R"re((?:T|trigger)::add_event\(tid\[(\d{1,6})\],(?:T|trigger)::event::(\w+)((?:,.*)?)\);)re");
         static const std::regex acting(
-            R"re((?:T|trigger)::exec_action\((?:T|trigger)::action::(\w+)(.*)\);)re");
+            R"re((?:T|trigger)::exec_action\((?:T|trigger)::action::(\w+)((?:,.*)?)\);)re");
         static const std::regex writing(R"re(util::(log|messagebox)\("([^"\\]*)"\);)re");
         const std::string compact = without_blanks(code);
         std::smatch found;
@@ -266,8 +266,7 @@ private:
     // ",4100,G::ai::RADICAL,"aa460b"", each argument a plain literal or a name of gamedefine.h.
     bool read_arguments(std::string_view rest, std::vector<Written>& arguments) {
         while (!rest.empty()) {
-            if (!rest.starts_with(',')) return unreadable_argument(rest);
-            rest.remove_prefix(1);
+            rest.remove_prefix(1);  // The comma.
             const std::size_t end =
                 std::min(rest.find(',', rest.starts_with('"') ? rest.find('"', 1) : 0), rest.size());
             const std::optional<Written> argument = read_argument(rest.substr(0, end));
