@@ -32,12 +32,14 @@ enum class Rule {
 struct Finding {
     Rule rule;
     int line;
-    int trigger = 0;      ///< The trigger that it concerns, or 0.
-    std::string message;  ///< One sentence.
+    std::string message;  ///< One sentence, which begins "trigger K" where it is about trigger K.
 
     auto operator<=>(const Finding&) const = default;
 };
 
 using Findings = std::vector<Finding>;
+
+/// The trigger that a finding is about, by which a slip kept on purpose is known; 0 if none.
+int trigger_of(const Finding& finding);
 
 }  // namespace scenario::stage_check

@@ -163,7 +163,7 @@ public:
         for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
             const RoutineText& handler = *stage_.routine(handler_name(k));
             if (!reachable(k)) {
-                report(Rule::unreached_relay, handler.line, k, trigger_no(k) + ": a relay that nothing runs");
+                report(Rule::unreached_relay, handler.line, trigger_no(k) + ": a relay that nothing runs");
             } else {
                 check_cue(k, handler);
             }
@@ -181,12 +181,12 @@ private:
         return {std::move(findings), false, {}};
     }
 
-    void report(Rule rule, int line, int trigger, std::string message) {
-        findings_.push_back({rule, line, trigger, std::move(message)});
+    void report(Rule rule, int line, std::string message) {
+        findings_.push_back({rule, line, std::move(message)});
     }
 
-    void stop(Rule rule, int line, int trigger, std::string message) {
-        stopping_.push_back({rule, line, trigger, std::move(message)});
+    void stop(Rule rule, int line, std::string message) {
+        stopping_.push_back({rule, line, std::move(message)});
     }
 
     // Handlers are bound by their place in the list, and no host call would show two of them swapped.
@@ -195,12 +195,12 @@ private:
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
-                stop(Rule::unit_list, unit.line, 0,
+                stop(Rule::unit_list, unit.line,
                      "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs");
                 return;
             }
             if (stage_.routine(belongs) == nullptr) {
-                stop(Rule::unit_list, unit.line, 0,
+                stop(Rule::unit_list, unit.line,
                      "stage_unit lists " + belongs + ", which this file does not define");
                 return;
             }
@@ -209,11 +209,10 @@ private:
 
     // The lines are what the rules judge, so they must be all that the unit does.
     void compare_calls(const UnitText& unit) {
-        if (!behaviour_.loading.empty())
-            stop(Rule::behaviour, unit.line, 0, "loading the unit calls the host");
+        if (!behaviour_.loading.empty()) stop(Rule::behaviour, unit.line, "loading the unit calls the host");
         compare(*stage_.routine("init"), "init", calls_of(stage_.routine("init")), behaviour_.init);
         if (behaviour_.handlers.size() + 1 != unit.listed.size()) {
-            stop(Rule::behaviour, unit.line, 0,
+            stop(Rule::behaviour, unit.line,
                  "the unit binds " + std::to_string(behaviour_.handlers.size()) +
                      " handlers, but its lines list " + std::to_string(unit.listed.size() - 1));
             return;
@@ -229,7 +228,7 @@ private:
         const auto i = static_cast<std::size_t>(std::ranges::mismatch(shown, made).in1 - shown.begin());
         if (i == shown.size() && i == made.size()) return;
         const int line = i < routine.statements.size() ? routine.statements[i].line : routine.line;
-        stop(Rule::behaviour, line, handler_number(routine.name),
+        stop(Rule::behaviour, line,
              who + " makes other calls than its lines show: " +
                  (i < made.size() ? describe(made[i]) : "nothing") +
                  (i < shown.size() ? " where the line shows " + describe(shown[i]) : " after its last line"));
@@ -241,30 +240,30 @@ private:
             const int k = triggers_;
             if (statement.kind == create) {
                 if (statement.tid_index != k + 1) {
-                    stop(Rule::numbering, statement.line, k + 1, misnumbered(k + 1, statement));
+                    stop(Rule::numbering, statement.line, misnumbered(k + 1, statement));
                     return;
                 }
                 triggers_ = k + 1;
                 create_lines_[triggers_] = statement.line;
                 if (statement.name != handler_name(triggers_)) {
-                    report(Rule::created_name, statement.line, triggers_,
+                    report(Rule::created_name, statement.line,
                            trigger_no(triggers_) + ": created as \"" + statement.name + "\", not \"" +
                                handler_name(triggers_) + '"');
                 }
             } else if (statement.kind == add_event) {
                 if (k == 0) {
-                    stop(Rule::event_placement, statement.line, 0,
+                    stop(Rule::event_placement, statement.line,
                          "an event before the first create: each event follows the create of its trigger");
                 } else if (statement.tid_index != k) {
-                    stop(Rule::event_placement, statement.line, k,
-                         "the event after " + trigger_no(k) + "'s create is attached to tid[" +
-                             std::to_string(statement.tid_index) + "], not tid[" + std::to_string(k) + ']');
+                    stop(Rule::event_placement, statement.line,
+                         trigger_no(k) + " is created just above, so its event goes to tid[" +
+                             std::to_string(k) + "], not tid[" + std::to_string(statement.tid_index) + ']');
                 } else if (!events_.emplace(k, &statement).second) {
-                    stop(Rule::event_placement, statement.line, k,
-                         "a second event for " + trigger_no(k) + ": a trigger waits for one event at most");
+                    stop(Rule::event_placement, statement.line,
+                         trigger_no(k) + " has a second event, and a trigger waits for one event at most");
                 }
             } else {
-                report(Rule::routine_kind, statement.line, k,
+                report(Rule::routine_kind, statement.line,
                        "init does more than create triggers and attach events: " + statement.text);
             }
         }
@@ -273,33 +272,33 @@ private:
     static std::string misnumbered(int k, const Statement& statement) {
         const std::string written = std::to_string(statement.tid_index);
         if (statement.name == handler_name(statement.tid_index)) {
-            return "init creates trigger " + std::to_string(k) + " here, so write tid[" + std::to_string(k) +
-                   "] and \"" + handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
+            return trigger_no(k) + " is created here, so write tid[" + std::to_string(k) + "] and \"" +
+                   handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
                    "\", and renumber the triggers after it: they are numbered in the order of their creates";
         }
-        return "init creates trigger " + std::to_string(k) + " here, so its id goes in tid[" +
-               std::to_string(k) + "], not tid[" + written + ']';
+        return trigger_no(k) + " is created here, so its id goes in tid[" + std::to_string(k) +
+               "], not tid[" + written + ']';
     }
 
     void check_handlers_against_triggers(const UnitText& unit) {
         for (int k = handlers_ + 1; k <= triggers_; ++k) {
             if (stage_.routine(handler_name(k)) != nullptr) {
-                report(Rule::left_out, unit.line, k, "stage_unit leaves out " + handler_name(k));
+                report(Rule::left_out, unit.line, "stage_unit leaves out " + handler_name(k));
             } else {
-                report(Rule::no_handler, create_lines_[k], k,
+                report(Rule::no_handler, create_lines_[k],
                        trigger_no(k) + " has no handler: define void " + handler_name(k) +
                            "() { and list it in stage_unit");
             }
         }
         for (int k = triggers_ + 1; k <= handlers_; ++k) {
-            report(Rule::never_created, stage_.routine(handler_name(k))->line, k,
+            report(Rule::never_created, stage_.routine(handler_name(k))->line,
                    handler_name(k) + " is bound, but init creates no " + trigger_no(k));
         }
         for (const RoutineText& routine : stage_.routines) {
             const int k = handler_number(routine.name);
             if (routine.name == "init" || (k >= 1 && k <= std::max(handlers_, triggers_))) continue;
             report(
-                Rule::never_created, routine.line, 0,
+                Rule::never_created, routine.line,
                 routine.name + " is none of the stage's routines, which are init and its triggers' handlers");
         }
     }
@@ -312,7 +311,7 @@ private:
     void check_handler_call(int k, const Statement& statement) {
         using enum Statement::Kind;
         if (statement.kind == create || statement.kind == add_event) {
-            report(Rule::routine_kind, statement.line, k,
+            report(Rule::routine_kind, statement.line,
                    trigger_no(k) + "'s handler does more than act and log: " + statement.text);
         }
         if (statement.kind == exec_action) check_action(k, statement);
@@ -334,7 +333,7 @@ private:
         if (!names_a_trigger) return;
         const int other = std::get<int>(values[0]);
         if (other < 1 || other > triggers_) {
-            report(Rule::trigger_named, statement.line, k,
+            report(Rule::trigger_named, statement.line,
                    trigger_no(k) + ": names trigger " + std::to_string(other) + ", which the stage lacks");
         }
         if (action == trigger::action::DELAY_TRIGGER) {
@@ -354,7 +353,7 @@ private:
         }
         if (findings_.size() != reported) return false;
         if (signature.accepts(values_of(statement))) return true;
-        report(Rule::arguments, statement.line, k,
+        report(Rule::arguments, statement.line,
                trigger_no(k) + ": " + std::string(signature.name) + " takes (" + parameter_names(signature) +
                    "), not (" + as_listed(statement.arguments) + ')');
         return false;
@@ -372,7 +371,7 @@ private:
             const bool readable = written.form != Written::Form::enumerator &&
                                   (value_of(written) == Argument{0} || read_colour(value_of(written)));
             if (!readable) {
-                report(Rule::colour, statement.line, k,
+                report(Rule::colour, statement.line,
                        where +
                            " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or the same in "
                            "decimal as in 170070011, not " +
@@ -389,7 +388,7 @@ private:
         const std::string takes = wanted == "alliance" ? "a number or a G::alliance"
                                   : wanted.empty()     ? "a plain number"
                                                        : "a G::" + wanted;
-        report(Rule::argument_kind, statement.line, k, where + " takes " + takes + ", not " + written.text);
+        report(Rule::argument_kind, statement.line, where + " takes " + takes + ", not " + written.text);
     }
 
     // A dialogue id is its stage's k-th, for a k from 1 that stops short of the next stage's first id.
@@ -410,7 +409,7 @@ private:
                                   : shown + " is none of the stage's ids, " + std::to_string(*first) +
                                         " to " + std::to_string(*next - 1);
         if (!marked.empty()) message += ", and the comment above it marks another as deliberate";
-        report(Rule::dialogue, statement.line, k, message);
+        report(Rule::dialogue, statement.line, message);
     }
 
     // A comment that marks an id as deliberate where no call shows it would hide the next slip there.
@@ -419,7 +418,7 @@ private:
             for (const Statement& statement : stage_.routine(handler_name(k))->statements) {
                 for (const int id : marked_ids(statement.comment)) {
                     if (accounted_marks_.emplace(statement.comment_line, id).second) {
-                        report(Rule::dialogue, statement.comment_line, k,
+                        report(Rule::dialogue, statement.comment_line,
                                trigger_no(k) + ": the comment marks id " + std::to_string(id) +
                                    " as deliberate, but no DIALOGUE below it shows that id outside the "
                                    "numbering");
@@ -460,7 +459,7 @@ private:
         }
         const std::string found = first_sentence(handler.comment);
         if (found == cue) return;
-        report(Rule::cue, handler.comment.empty() ? handler.line : handler.comment_line, k,
+        report(Rule::cue, handler.comment.empty() ? handler.line : handler.comment_line,
                because + ", so its comment must begin \"" + cue + '"' +
                    (found.empty() ? ", and it has none" : ", not \"" + found + '"'));
     }
@@ -490,6 +489,12 @@ Behaviour as_written(const StageText& stage) {
         behaviour.handlers.push_back(calls_of(stage.routine(stage.unit->listed[k])));
     }
     return behaviour;
+}
+
+int trigger_of(const Finding& finding) {
+    static const std::regex about(R"(trigger ([1-9]\d{0,8})\b.*)");
+    std::smatch trigger;
+    return std::regex_match(finding.message, trigger, about) ? std::stoi(trigger[1]) : 0;
 }
 
 Verdict check_stage(const StageText& stage, const Behaviour& behaviour) {

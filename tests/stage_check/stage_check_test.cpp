@@ -141,7 +141,7 @@ TEST(Stages, AreFreeOfSlips) {
         if (verdict.judged_by_every_rule) judged.insert(stage.id);
         if (!verdict.marked_dialogues.empty()) with_marked_dialogues.insert(stage.id);
         for (const Finding& finding : verdict.findings) {
-            const Departure place{finding.rule, stage.id, finding.trigger};
+            const Departure place{finding.rule, stage.id, trigger_of(finding)};
             if (known_departures.contains(place)) {
                 departures_seen.insert(place);
             } else {
@@ -228,14 +228,14 @@ const std::vector<Sample> samples = {
      {{h3_body, h3_body + "    trigger_handle_1();\n"}},
      Rule::form,
      33,
-     R"m("trigger_handle_1();" is none of the lines that trigger 3's handler may hold, which are )m"
-     R"m(T::exec_action(T::action::NAME, ...), util::log("...") and util::messagebox("..."), one call a line)m"},
+     R"m(trigger 3's handler may hold T::exec_action(T::action::NAME, ...), util::log("...") and )m"
+     R"m(util::messagebox("..."), one call a line, and not "trigger_handle_1();")m"},
     {"a line that is none of init's",
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    int rounds = 6;\n"}},
      Rule::form,
      10,
-     R"m("int rounds = 6;" is none of the lines that init may hold, which are tid[k] = )m"
-     R"m(T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), one call a line)m"},
+     R"m(init may hold tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
+     R"m(one call a line, and not "int rounds = 6;")m"},
     {"a routine that does not begin \"void NAME() {\"",
      {{"void trigger_handle_3() {", "inline void trigger_handle_3() {"}},
      Rule::form,
@@ -301,9 +301,8 @@ const std::vector<Sample> samples = {
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER + 2, 0);"}},
      Rule::form,
      20,
-     R"m("T::exec_action(T::action::TRIGGER + 2, 0);" is none of the lines that trigger 1's handler may hold, )m"
-     R"m(which are T::exec_action(T::action::NAME, ...), util::log("...") and util::messagebox("..."), one call a )m"
-     R"m(line)m"},
+     R"m(trigger 1's handler may hold T::exec_action(T::action::NAME, ...), util::log("...") and )m"
+     R"m(util::messagebox("..."), one call a line, and not "T::exec_action(T::action::TRIGGER + 2, 0);")m"},
     {"an unknown code",
      {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_BEGINS, 6"}},
      Rule::form,
@@ -441,24 +440,24 @@ const std::vector<Sample> samples = {
       {"trigger_handle_1, trigger_handle_2, trigger_handle_3>", "trigger_handle_1, trigger_handle_3>"}},
      Rule::numbering,
      12,
-     R"m(init creates trigger 2 here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
+     R"m(trigger 2 is created here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
      "and renumber the triggers after it: they are numbered in the order of their creates"},
     {"a trigger's id stored under another number",
      {{"tid[2] = T::create", "tid[3] = T::create"}},
      Rule::numbering,
      12,
-     "init creates trigger 2 here, so its id goes in tid[2], not tid[3]"},
+     "trigger 2 is created here, so its id goes in tid[2], not tid[3]"},
     {"an event attached to another trigger than the one just created",
      {{"T::add_event(tid[3], T::event::NONE);", "T::add_event(tid[2], T::event::NONE);"}},
      Rule::event_placement,
      15,
-     "the event after trigger 3's create is attached to tid[2], not tid[3]"},
+     "trigger 3 is created just above, so its event goes to tid[3], not tid[2]"},
     {"a second event",
      {{"T::event::ROUND_BEGIN, 6);\n",
        "T::event::ROUND_BEGIN, 6);\n    T::add_event(tid[2], T::event::ROUND_END, 6);\n"}},
      Rule::event_placement,
      14,
-     "a second event for trigger 2: a trigger waits for one event at most"},
+     "trigger 2 has a second event, and a trigger waits for one event at most"},
     {"an event before the first create",
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    T::add_event(tid[1], T::event::NONE);\n"}},
      Rule::event_placement,
@@ -760,8 +759,7 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
         }
         const Verdict verdict =
             check_planted(text, sample.stage_id != 0 ? sample.stage_id : stage.id, sample.unit_does);
-        const Findings expected{{sample.rule, sample.line,
-                                 verdict.findings.empty() ? 0 : verdict.findings[0].trigger, sample.message}};
+        const Findings expected{{sample.rule, sample.line, sample.message}};
         EXPECT_EQ(verdict.findings, expected) << sample.slip << " gives" << listed(verdict.findings);
         EXPECT_EQ(verdict.judged_by_every_rule, sample.rule > Rule::unit_list)
             << sample.slip << ": a slip of the form or the order is reported alone, and no other is";

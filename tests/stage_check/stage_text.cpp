@@ -245,11 +245,11 @@ private:
             return true;
         }
         report(
-            quoted(code) + " is none of the lines that " + who() + " may hold, which are " +
+            who() + " may hold " +
             (in_init
                  ? "tid[k] = T::create(\"trigger_handle_k\") and T::add_event(tid[k], T::event::NAME, ...)"
                  : "T::exec_action(T::action::NAME, ...), util::log(\"...\") and util::messagebox(\"...\")") +
-            ", one call a line");
+            ", one call a line, and not " + quoted(code));
         return false;
     }
 
@@ -336,7 +336,7 @@ private:
     void report(const std::string& message) { report_at(line_, message); }
 
     void report_at(int line, const std::string& message) {
-        stage_.unreadable.push_back({Rule::form, line, 0, message});
+        stage_.unreadable.push_back({Rule::form, line, message});
     }
 
     StageText stage_;
