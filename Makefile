@@ -22,10 +22,11 @@ bench: build-bench
 	build/bench/bench/layer_bench $(BENCH_FLAGS)
 	build/bench/bench/standin_bench $(BENCH_FLAGS)
 
-# Installs the layer, and builds the example host and a trial game against it both ways: with find_package
-# and with add_subdirectory. tests/packaging.sh says what each step checks.
+# Installs the layer and tries it from a game both ways, with find_package and with add_subdirectory; then
+# checks what make test, make run and make bench leave after a stage changes. Each script says what it checks.
 packaging: build-release
 	tests/packaging.sh
+	tests/make_commands.sh
 
 # clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
 # Only findings are printed: not the configure step, nor clang-tidy's counts of the warnings that it hid.

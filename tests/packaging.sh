@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# What make packaging checks once the release build is done: what a game meets when it takes the layer in,
-# from the installed package or with add_subdirectory, and what make test and make run leave behind after
-# a stage changes. Each failure says what broke. Every trial configures as a game's would, and a warning
+# What a game meets when it takes the layer in, from the installed package or with add_subdirectory, after
+# the release build. Each failure says what broke. Every trial configures as a game's would, and a warning
 # of CMake's own stops it: a game's configure must not warn because of the layer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,26 +69,3 @@ cmake --install build/game_added --prefix build/game_installed
 installed=$(cd build/game_installed && find . -type f | sort | tr '\n' ' ')
 [[ $installed == "./bin/game ./bin/minimal_host ./lib/libgamelogic.so " ]] ||
     fail "A game that takes the layer in with add_subdirectory installs more than its own files:" "$installed"
-
-# After a stage changes, make test runs only what it has built from it, and make run leaves the command
-# that the README names next built from it and working.
-stage=src/scenario/trigger/stage1.cpp
-touch $stage
-make test
-for program in build/debug/tests/layer_tests build/debug/tests/standin_tests build/debug/scenario-play; do
-    [[ $program -nt $stage ]] || fail "make test ran $program without building it anew after a stage changed."
-done
-
-touch $stage
-played=$(make run)
-[[ build/release/scenario-play -nt $stage ]] ||
-    fail "make run did not build build/release/scenario-play anew after a stage changed."
-transcript=examples/scripts/10104-either-or.transcript
-[[ $(tail -n "$(wc -l <$transcript)" <<<"$played") == "$(cat $transcript)" ]] ||
-    fail "make run does not play the script whose transcript is $transcript."
-
-example=$(awk '/^```console$/ { shown = 1; next } shown && /^```$/ { exit } shown' README.md)
-command=${example%%$'\n'*}
-command=${command#\$ }
-[[ $(bash -c "$command") == "${example#*$'\n'}" ]] ||
-    fail "After make run, the README's \`$command\` does not print what the README shows."
