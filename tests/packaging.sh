@@ -30,7 +30,7 @@ extra=$(cd build/package && find . -type f -not -path './include/scenario/*.h' \
 configure -S examples/minimal_host -B build/installed -DCMAKE_PREFIX_PATH="$PWD/build/package" ||
     fail "The example host's own build file does not configure against the installed package."
 cmake --build build/installed || fail "The example host does not build against the installed package."
-build/installed/minimal_host | grep -q 'dialogue 11124' ||
+[[ $(build/installed/minimal_host) == *'dialogue 11124'* ]] ||
     fail "The example host built against the installed package does not play stage 11102."
 configure -S tests/installed_headers -B build/installed_headers -DCMAKE_PREFIX_PATH="$PWD/build/package"
 cmake --build build/installed_headers ||
@@ -44,7 +44,7 @@ for game in build/game_found build/game_added; do
     cmake --build $game --target minimal_host || fail "The example host does not build $way."
     cmake --build $game --target game ||
         fail "A game whose logic is a shared library does not link the layer $way."
-    $game/minimal_host | grep -q 'dialogue 11124' ||
+    [[ $($game/minimal_host) == *'dialogue 11124'* ]] ||
         fail "The example host that takes the layer in $way does not play stage 11102."
     $game/game stage11102 >/dev/null ||
         fail "A game whose logic is a shared library that links the layer $way does not start stage 11102."
