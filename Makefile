@@ -22,23 +22,11 @@ bench: build-bench
 	build/bench/bench/layer_bench $(BENCH_FLAGS)
 	build/bench/bench/standin_bench $(BENCH_FLAGS)
 
-# Builds and runs the example host both ways: against the installed package, and with add_subdirectory.
-# Also compiles each header that docs/writing-a-host.md lists against the package alone, and checks that a
-# game which takes the layer in with add_subdirectory installs nothing of the layer's.
+# Installs the layer and tries it from a game both ways, with find_package and with add_subdirectory; then
+# checks what make test, make run and make bench leave after a stage changes. Each script says what it checks.
 packaging: build-release
-	rm -rf build/package build/installed build/installed_headers build/game
-	cmake --install build/release --prefix build/package
-	cmake -S examples/minimal_host -B build/installed -DCMAKE_PREFIX_PATH="$(CURDIR)/build/package"
-	cmake --build build/installed
-	build/installed/minimal_host | grep 'dialogue 11124'
-	cmake -S tests/installed_headers -B build/installed_headers -DCMAKE_PREFIX_PATH="$(CURDIR)/build/package"
-	cmake --build build/installed_headers
-	cmake -S tests/as_subdirectory -B build/as_subdirectory
-	cmake --build build/as_subdirectory
-	build/as_subdirectory/minimal_host | grep 'dialogue 11124'
-	cmake --install build/as_subdirectory --prefix build/game
-	@cd build/game && test "$$(find . -type f)" = ./bin/minimal_host || \
-	    { echo "The game's install holds more than its own program:"; find . -type f; exit 1; }
+	tests/packaging.sh
+	tests/make_commands.sh
 
 # clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
 # Only findings are printed: not the configure step, nor clang-tidy's counts of the warnings that it hid.

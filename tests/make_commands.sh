@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# What make test, make run and make bench leave behind after a stage changes: each runs only what it has
+# built anew, and all that it promises. Each failure says what broke.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() {
+    printf 'make_commands: %s\n' "$@" >&2
+    exit 1
+}
+
+# Each program that the command ran must be newer than the stage that changed before it.
+built_anew() {
+    local command=$1 program
+    shift
+    for program in "$@"; do
+        [[ $program -nt $stage ]] || fail "$command ran $program without building it anew after a stage changed."
+    done
+}
+
+stage=src/scenario/trigger/stage1.cpp
+
+# make test: every test of every test program, each program built anew.
+touch $stage
+make test | tee build/make_test.log
+built_anew "make test" build/debug/tests/layer_tests build/debug/tests/standin_tests build/debug/scenario-play
+passed=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .* Passed .*$/\1/p' build/make_test.log)
+for program in layer_tests standin_tests; do
+    while read -r test; do
+        grep -qxF "$test" <<<"$passed" || fail "make test did not run $test, a test of $program."
+    done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
+done
+
+# make run: plays its example script, and leaves the command that the README names next working.
+touch $stage
+played=$(make run)
+built_anew "make run" build/release/scenario-play
+transcript=examples/scripts/10104-either-or.transcript
+[[ $(tail -n "$(wc -l <$transcript)" <<<"$played") == "$(cat $transcript)" ]] ||
+    fail "make run does not play the script whose transcript is $transcript."
+example=$(awk '/^```console$/ { shown = 1; next } shown && /^```$/ { exit } shown' README.md)
+command=${example%%$'\n'*}
+command=${command#\$ }
+[[ $(bash -c "$command") == "${example#*$'\n'}" ]] ||
+    fail "After make run, the README's \`$command\` does not print what the README shows."
+
+# make bench: both programs, with the ratio that the README gives.
+touch $stage
+timed=$(make bench BENCH_FLAGS=--benchmark_min_time=0.01)
+built_anew "make bench" build/bench/bench/layer_bench build/bench/bench/standin_bench
+grep -Eq '^every_stage_by_name takes [0-9.]+ times as long as same_calls_from_array$' <<<"$timed" ||
+    fail "make bench does not give the ratio of every stage by name to the same calls from an array."
+grep -Eq '^move/10000 takes [0-9.]+ times as long as move/100$' <<<"$timed" ||
+    fail "make bench does not time the stand-in's moves."
