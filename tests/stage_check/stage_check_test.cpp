@@ -692,6 +692,7 @@ const std::vector<Clean> clean_samples = {
     {"texts and comments that hold slashes",
      {{h3_body,
        "    util::log(\"see http://example.org/a//b\");\n"
+       "    util::messagebox(\"Relief!\");  // After a text.\n"
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);// Before format.\n"
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 2, 4259);  //\n"}}},
     {"lines that end in blanks, or as on Windows",
