@@ -8,7 +8,6 @@ function(scenario_write_enumerators output header)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
     file(READ ${header} text)
     string(REGEX REPLACE "//[^\n]*" "" text "${text}")
-    string(REPLACE ";" " " text "${text}")  # A semicolon would split the lists below.
     string(REGEX MATCHALL "enum class [a-z_]+ {[^}]*}" enumerations "${text}")
     if(NOT enumerations)
         message(FATAL_ERROR "No enumeration found in ${header}")

@@ -6,7 +6,6 @@
 # left alone. Every build looks again, so a file added later is found without a cmake run by hand.
 function(scenario_find_stages variable directory)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/stage[0-9]*)
-    list(REMOVE_DUPLICATES files)
     set(stages "")
     foreach(file IN LISTS files)
         cmake_path(GET file FILENAME name)
