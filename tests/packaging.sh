@@ -52,8 +52,12 @@ for game in build/game_found build/game_added; do
         fail "A game that takes the layer in $way reads its version as \"$($game/game --version)\"," \
             "but the layer's is \"$version\"."
 
-    # What the layer passes to the game's compile lines: no options of its own, and no warnings as errors.
+    # What the layer passes to the compile lines of the game's files that include it: C++20, and no options
+    # of its own; and to no line, warnings as errors.
     commands=$(grep '"command":' $game/compile_commands.json)
+    older=$(grep -E -- "-c $PWD/(tests/game/logic|examples/minimal_host/main)\.cpp" <<<"$commands" |
+        grep -Ev -- ' -std=(c|gnu)\+\+20 ' || true)
+    [[ -z $older ]] || fail "A game that takes the layer in $way does not get C++20 from it:" "$older"
     own=$(grep -E -- "-c $PWD/(tests/game|examples/minimal_host)/" <<<"$commands" | grep -E -- ' -W' || true)
     [[ -z $own ]] || fail "A game that takes the layer in $way gets the layer's compile options:" "$own"
     strict=$(grep -E -- ' -Werror' <<<"$commands" || true)
