@@ -23,10 +23,12 @@ bench: build-bench
 	build/bench/bench/standin_bench $(BENCH_FLAGS)
 
 # Installs the layer and tries it from a game both ways, with find_package and with add_subdirectory; then
-# checks what make test, make run and make bench leave after a stage changes. Each script says what it checks.
+# checks what make test, make run and make bench leave after a stage changes, and what make lint refuses.
+# Each script says what it checks.
 packaging: build-release
 	tests/packaging.sh
 	tests/make_commands.sh
+	tests/make_lint.sh
 
 # clang-tidy leaves out the stage units: they are straight runs of calls, which the tests check.
 # Only findings are printed: not the configure step, nor clang-tidy's counts of the warnings that it hid.

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # What make test, make run and make bench leave behind after a stage changes: each runs only what it has
-# built anew, and all that it promises. Then what make lint refuses, and what make format mends, in a copy
-# of the project. Each failure says what broke.
+# built anew, and all that it promises. Each failure says what broke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,22 +55,3 @@ grep -Eq '^every_stage_by_name takes [0-9.]+ times as long as same_calls_from_ar
     fail "make bench does not give the ratio of every stage by name to the same calls from an array."
 grep -Eq '^move/10000 takes [0-9.]+ times as long as move/100$' <<<"$timed" ||
     fail "make bench does not time the stand-in's moves."
-
-# make lint: refuses a file whose layout make format would change, and a finding of clang-tidy, naming the
-# file; make format sets the file out again. Tried in a copy, so that the project's own files never change.
-trial=build/lint_trial
-rm -rf $trial
-mkdir -p $trial
-tar --exclude=./build --exclude=./.git --exclude=./.cache -cf - . | tar -xf - -C $trial
-cp $trial/$stage $trial/laid_out.cpp
-sed -i 's/^    TriggerIds tid;$/  TriggerIds tid;/' $trial/$stage
-! refusal=$(make -C $trial lint 2>&1) || fail "make lint passes a stage whose layout make format would change."
-[[ $refusal == *"$stage"* ]] || fail "make lint refuses a stage's layout without naming the file:" "$refusal"
-make -C $trial format
-cmp -s $trial/$stage $trial/laid_out.cpp || fail "make format does not set out a stage as make lint expects."
-tidied=src/play/main.cpp
-printf '\nnamespace {\n[[maybe_unused]] const int* const planted = 0;\n}  // namespace\n' >>$trial/$tidied
-! refusal=$(make -C $trial lint 2>&1) || fail "make lint passes what clang-tidy finds."
-[[ $refusal == *"$tidied"*modernize-use-nullptr* ]] ||
-    fail "make lint refuses what clang-tidy finds without naming the file and the check:" "$refusal"
-rm -rf $trial
