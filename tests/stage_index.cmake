@@ -1,7 +1,8 @@
 # A test of the stage index: configures the trial project of stage_index/ in BUILD, made anew, with FILES,
 # NAMESPACE and UNIT, so that the output shows their index or why the build refuses them. Given ADDED or
 # EDITED, it then builds, adds that stage file or writes that one anew with the unit EDITED_UNIT, and builds
-# again, as a designer does; the output then shows the new index or why the build refuses it.
+# again, as a designer does; the trial, configured again by that build, then shows the new index or why the
+# build refuses it.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${BUILD})
 set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/stage_index -B ${BUILD} -G ${GENERATOR}
@@ -25,5 +26,3 @@ endif()
 cmake_path(GET EDITED STEM stem)
 file(WRITE ${BUILD}/trial/${EDITED} "namespace scenario::${stem} {\n\n${EDITED_UNIT}\n\n}\n")
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD})
-file(READ ${BUILD}/index.cpp index)
-message("${index}")
