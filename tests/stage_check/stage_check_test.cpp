@@ -612,6 +612,12 @@ const std::vector<Sample> samples = {
      "trigger 1: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
      "the "
      "numbering"},
+    {"a mark that no dialogue id needs, in the last handler",
+     {{h3_body, "    // Id 11712 is deliberate: the host shows its own text.\n" + h3_body}},
+     Rule::dialogue,
+     32,
+     "trigger 3: the comment marks id 11712 as deliberate, but no DIALOGUE below it shows that id outside "
+     "the numbering"},
     {"a dialogue id of the next stage",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11721);\n"}},
      Rule::dialogue,
@@ -772,6 +778,20 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
 }
 
 // Each line that cannot be read is one finding, and the file is read on past it.
+// A slip kept on purpose is known by the trigger that its message begins with, or by 0.
+TEST(StageCheck, KnowsAFindingsTriggerByTheWordsItBeginsWith) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"trigger 12's handler holds no conditions, loops or returns, only calls, and so not \"return;\"", 12},
+        {"trigger 3: a relay that nothing runs", 3},
+        {"trigger_handle_4 is bound, but init creates no trigger 4", 0},
+        {"stage_unit leaves out trigger_handle_4", 0},
+        {"keep each call on one line, so that it can be checked", 0},
+    };
+    for (const auto& [message, trigger] : cases) {
+        EXPECT_EQ(trigger_of({Rule::form, 1, message}), trigger) << message;
+    }
+}
+
 TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     const GuideStage stage = guide_stage();
     const auto [text, problem] = planted(
