@@ -297,6 +297,12 @@ const std::vector<Sample> samples = {
      32,
      R"m(cannot read the argument "01": write a number in digits, a text in double quotes, and a name of )m"
      R"m(gamedefine.h as in G::ai::RADICAL)m"},
+    {"an argument left out between two commas",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, , 1);"}},
+     Rule::form,
+     21,
+     R"m(cannot read the argument "": write a number in digits, a text in double quotes, and a name of )m"
+     R"m(gamedefine.h as in G::ai::RADICAL)m"},
     {"an action code and its arguments joined otherwise than by a comma",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER + 2, 0);"}},
      Rule::form,
