@@ -150,6 +150,11 @@ TEST(Stages, AreFreeOfSlips) {
         }
     }
 
+    for (const auto& [id, file] : files) {
+        if (std::ranges::find(stage_index(), id, &IndexedStage::id) == stage_index().end()) {
+            ADD_FAILURE_AT(file.c_str(), 1) << "stage " << id << " is not among the stages built; build anew";
+        }
+    }
     for (const Departure& known : known_departures) {
         EXPECT_TRUE(departures_seen.contains(known) || !judged.contains(known.stage_id))
             << "stage " << known.stage_id << " trigger " << known.trigger << " no longer breaks the rule "
