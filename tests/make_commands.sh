@@ -32,9 +32,13 @@ for program in layer_tests stage_check_tests standin_tests; do
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 done
 
-# Every file of the project's own that make test compiles, it compiles with warnings as errors.
-lenient=$(grep '"command":' build/debug/compile_commands.json | grep -v -- ' -Werror ' || true)
+# Every file of the project's own that make test compiles, it compiles with warnings as errors, and with the
+# standard library checking every index.
+commands=$(grep '"command":' build/debug/compile_commands.json)
+lenient=$(grep -v -- ' -Werror ' <<<"$commands" || true)
 [[ -z $lenient ]] || fail "make test compiles files of the project's own without warnings as errors:" "$lenient"
+unchecked=$(grep -v -- ' -D_GLIBCXX_ASSERTIONS ' <<<"$commands" || true)
+[[ -z $unchecked ]] || fail "make test compiles files without the standard library's checks:" "$unchecked"
 
 # make run: plays its example script, and leaves the command that the README names next working. It needs
 # nothing that make test built.
