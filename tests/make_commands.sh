@@ -18,6 +18,13 @@ built_anew() {
     done
 }
 
+# Each build of the project's own compiles every file with warnings as errors.
+strict() {
+    local lenient
+    lenient=$(grep '"command":' "$2/compile_commands.json" | grep -v -- ' -Werror ' || true)
+    [[ -z $lenient ]] || fail "$1 compiles files without warnings as errors:" "$lenient"
+}
+
 stage=src/scenario/trigger/stage1.cpp
 
 # make test: every test of every test program, each program built anew.
@@ -32,13 +39,10 @@ for program in layer_tests stage_check_tests standin_tests; do
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 done
 
-# Every file of the project's own that make test compiles, it compiles with warnings as errors, and with the
-# standard library checking every index.
-commands=$(grep '"command":' build/debug/compile_commands.json)
-lenient=$(grep -v -- ' -Werror ' <<<"$commands" || true)
-[[ -z $lenient ]] || fail "make test compiles files of the project's own without warnings as errors:" "$lenient"
-unchecked=$(grep -v -- ' -D_GLIBCXX_ASSERTIONS ' <<<"$commands" || true)
+# make test compiles every file with the standard library checking every index.
+unchecked=$(grep '"command":' build/debug/compile_commands.json | grep -v -- ' -D_GLIBCXX_ASSERTIONS ' || true)
 [[ -z $unchecked ]] || fail "make test compiles files without the standard library's checks:" "$unchecked"
+strict "make test" build/debug
 
 # make run: plays its example script, and leaves the command that the README names next working. It needs
 # nothing that make test built.
@@ -46,6 +50,7 @@ touch $stage
 rm -f build/debug/scenario-play
 played=$(make run)
 built_anew "make run" build/release/scenario-play
+strict "make run" build/release
 transcript=examples/scripts/10104-either-or.transcript
 [[ $(tail -n "$(wc -l <$transcript)" <<<"$played") == "$(cat $transcript)" ]] ||
     fail "make run does not play the script whose transcript is $transcript."
@@ -59,6 +64,7 @@ command=${command#\$ }
 touch $stage
 timed=$(make bench BENCH_FLAGS=--benchmark_min_time=0.01)
 built_anew "make bench" build/bench/bench/layer_bench build/bench/bench/standin_bench
+strict "make bench" build/bench
 grep -Eq '^every_stage_by_name takes [0-9.]+ times as long as same_calls_from_array$' <<<"$timed" ||
     fail "make bench does not give the ratio of every stage by name to the same calls from an array."
 grep -Eq '^move/10000 takes [0-9.]+ times as long as move/100$' <<<"$timed" ||
