@@ -792,7 +792,7 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
 // A slip kept on purpose is known by the trigger that its message begins with, or by 0.
 TEST(StageCheck, KnowsAFindingsTriggerByTheWordsItBeginsWith) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"trigger 12's handler holds no conditions, loops or returns, only calls, and so not \"return;\"", 12},
+        {"trigger 12's handler holds no conditions, loops or returns, only calls", 12},
         {"trigger 3: a relay that nothing runs", 3},
         {"trigger_handle_4 is bound, but init creates no trigger 4", 0},
         {"stage_unit leaves out trigger_handle_4", 0},
