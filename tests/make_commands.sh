@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What make test, make run and make bench leave behind after a stage changes: each runs only what it has
-# built anew, and all that it promises. Each failure says what broke.
+# built anew, with warnings as errors, and all that it promises. Each failure says what broke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
