@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario::stage_check {
@@ -38,6 +39,9 @@ struct Finding {
 };
 
 using Findings = std::vector<Finding>;
+
+/// The rule's name as a designer writes it, "no_handler"; empty for a number that is no rule's.
+std::string_view rule_name(Rule rule);
 
 /// The trigger that a finding is about, by which a slip kept on purpose is known; 0 if none.
 int trigger_of(const Finding& finding);

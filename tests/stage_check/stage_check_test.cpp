@@ -1,4 +1,4 @@
-// The check of every stage, and the check's own tests: a slip planted in the guide's stage for each rule.
+// The check's own tests: a slip planted in the guide's stage for each rule.
 
 #include "stage_check.h"
 
@@ -32,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using recording::Call;
 using recording::Function;
 
 const fs::path guide = SOURCE_DIRECTORY "/docs/designing-stages.md";
@@ -41,136 +40,6 @@ std::string read_file(const fs::path& path) {
     std::string text;
     std::getline(std::ifstream(path), text, '\0');
     return text;
-}
-
-std::string_view name_of(Rule rule) {
-    switch (rule) {
-        case Rule::form: return "form";
-        case Rule::behaviour: return "behaviour";
-        case Rule::numbering: return "numbering";
-        case Rule::event_placement: return "event_placement";
-        case Rule::unit_list: return "unit_list";
-        case Rule::routine_kind: return "routine_kind";
-        case Rule::left_out: return "left_out";
-        case Rule::created_name: return "created_name";
-        case Rule::no_handler: return "no_handler";
-        case Rule::never_created: return "never_created";
-        case Rule::arguments: return "arguments";
-        case Rule::argument_kind: return "argument_kind";
-        case Rule::colour: return "colour";
-        case Rule::dialogue: return "dialogue";
-        case Rule::trigger_named: return "trigger_named";
-        case Rule::unreached_relay: return "unreached_relay";
-        case Rule::cue: return "cue";
-    }
-    return "?";
-}
-
-/// A slip kept on purpose, by its rule and its place; each stage says why.
-struct Departure {
-    Rule rule;
-    int stage_id;
-    int trigger;
-
-    auto operator<=>(const Departure&) const = default;
-};
-
-const std::set<Departure> known_departures = {
-    {Rule::no_handler, 1, 1},          {Rule::no_handler, 20101, 1},    {Rule::unreached_relay, 10902, 6},
-    {Rule::unreached_relay, 70910, 6}, {Rule::trigger_named, 21001, 5}, {Rule::arguments, 80307, 4},
-};
-
-// What the built unit does, loaded by a loader of its own, so that no earlier stage's handler hides one
-// that is missing.
-Behaviour behaviour_of(const IndexedStage& stage) {
-    Loader loader(stage_index());
-    Behaviour behaviour;
-    behaviour.loading = recording::record([&] { loader.load(unit_name(stage.id)); });
-    behaviour.init = recording::record([&] { loader.call("init"); });
-    for (std::size_t k = 1; k <= stage.unit->handlers.size(); ++k) {
-        behaviour.handlers.push_back(
-            recording::record([&] { loader.call(handler_name(static_cast<int>(k))); }));
-    }
-    return behaviour;
-}
-
-std::map<int, fs::path> stage_files() {
-    std::map<int, fs::path> files;
-    for (const auto& file : fs::recursive_directory_iterator(STAGE_DIRECTORY)) {
-        static const std::regex stage(R"(stage(\d+)\.cpp)");
-        std::smatch id;
-        const std::string name = file.path().filename().string();
-        if (std::regex_match(name, id, stage)) files[std::stoi(id[1])] = file.path();
-    }
-    return files;
-}
-
-// As the guide's odd values list them: "10101 to 10105, 10205".
-std::set<int> stages_listed_for_odd_dialogues() {
-    const std::string text = read_file(guide);
-    const std::regex row(R"(\n\| ([^|]+) \| dialogue ids outside the numbering \|)");
-    std::smatch found;
-    if (!std::regex_search(text, found, row)) {
-        ADD_FAILURE() << guide.string() << " has no odd value for dialogue ids outside the numbering";
-        return {};
-    }
-    std::set<int> stages;
-    const std::string list = found[1];
-    const std::regex item(R"((\d+)(?: to (\d+))?)");
-    for (std::sregex_iterator each(list.begin(), list.end(), item), end; each != end; ++each) {
-        const int first = std::stoi((*each)[1]);
-        const int last = (*each)[2].matched ? std::stoi((*each)[2]) : first;
-        for (const int id : stage_ids()) {
-            if (id >= first && id <= last) stages.insert(id);
-        }
-    }
-    return stages;
-}
-
-// Each finding stands at its stage's line, where an editor that reads compiler messages jumps.
-TEST(Stages, AreFreeOfSlips) {
-    const std::map<int, fs::path> files = stage_files();
-    std::set<Departure> departures_seen;
-    std::set<int> judged;
-    std::set<int> with_marked_dialogues;
-    for (const IndexedStage& stage : stage_index()) {
-        ASSERT_TRUE(files.contains(stage.id))
-            << "stage " << stage.id << " is built, but its file is gone; build anew";
-        const fs::path& file = files.at(stage.id);
-        const Verdict verdict = check_stage(read_stage(stage.id, read_file(file)), behaviour_of(stage));
-        if (verdict.judged_by_every_rule) judged.insert(stage.id);
-        if (!verdict.marked_dialogues.empty()) with_marked_dialogues.insert(stage.id);
-        for (const Finding& finding : verdict.findings) {
-            const Departure place{finding.rule, stage.id, trigger_of(finding)};
-            if (known_departures.contains(place)) {
-                departures_seen.insert(place);
-            } else {
-                ADD_FAILURE_AT(file.c_str(), finding.line) << finding.message;
-            }
-        }
-    }
-
-    for (const auto& [id, file] : files) {
-        if (std::ranges::find(stage_index(), id, &IndexedStage::id) == stage_index().end()) {
-            ADD_FAILURE_AT(file.c_str(), 1) << "stage " << id << " is not among the stages built; build anew";
-        }
-    }
-    for (const Departure& known : known_departures) {
-        EXPECT_TRUE(departures_seen.contains(known) || !judged.contains(known.stage_id))
-            << "stage " << known.stage_id << " trigger " << known.trigger << " no longer breaks the rule "
-            << name_of(known.rule) << "; drop it from known_departures";
-    }
-    for (const int id : stages_listed_for_odd_dialogues()) {
-        EXPECT_TRUE(with_marked_dialogues.contains(id) || !judged.contains(id))
-            << "stage " << id
-            << " shows no dialogue id outside the numbering; drop it from the odd values of "
-            << guide.string();
-    }
-    for (const int id : with_marked_dialogues) {
-        EXPECT_TRUE(stages_listed_for_odd_dialogues().contains(id))
-            << "stage " << id << " shows dialogue ids outside the numbering; add it to the odd values of "
-            << guide.string();
-    }
 }
 
 /// The stage that the guide shows, which the samples below plant their slips in, with its line numbers.
@@ -761,7 +630,7 @@ std::string listed(const Findings& findings) {
     std::string text;
     for (const Finding& finding : findings) {
         text += "\n  " + std::to_string(finding.line) + ": " + finding.message + " (" +
-                std::string(name_of(finding.rule)) + ')';
+                std::string(rule_name(finding.rule)) + ')';
     }
     return text.empty() ? " nothing" : text;
 }
@@ -784,7 +653,7 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
         tested.insert(sample.rule);
     }
     for (int rule = 0; rule <= static_cast<int>(Rule::cue); ++rule) {
-        EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << name_of(Rule{rule});
+        EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << rule_name(Rule{rule});
     }
 }
 
