@@ -27,6 +27,7 @@ enum class Rule {
     trigger_named,    ///< A `TRIGGER` or `DELAY_TRIGGER` of a trigger that the stage lacks.
     unreached_relay,  ///< A relay that no event leads to.
     cue,              ///< A handler's comment that does not begin by saying when it runs.
+    deliberate,       ///< A marker of a slip kept on purpose that keeps none.
 };
 
 /// A slip, at the line of the stage file where it is mended.

@@ -1,0 +1,164 @@
+#include "deliberate.h"
+
+#include <algorithm>
+#include <optional>
+#include <regex>
+#include <tuple>
+#include <vector>
+
+namespace scenario::stage_check {
+namespace {
+
+struct Line {
+    int number;
+    std::string_view code;                    ///< Before its comment.
+    std::optional<std::string_view> comment;  ///< After the "//".
+
+    bool comment_alone() const { return comment && code.find_first_not_of(" \t") == std::string_view::npos; }
+};
+
+// A "//" in a text in double quotes begins no comment.
+Line line_of(int number, std::string_view text) {
+    bool in_text = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (in_text && text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            in_text = !in_text;
+        } else if (!in_text && text.substr(i, 2) == "//") {
+            return {number, text.substr(0, i), text.substr(i + 2)};
+        }
+    }
+    return {number, text, std::nullopt};
+}
+
+std::vector<Line> lines_of(std::string_view text) {
+    std::vector<Line> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(line_of(static_cast<int>(lines.size()) + 1, text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+struct Marker {
+    int line;
+    int keeps_line;                   ///< The line whose finding it keeps.
+    std::optional<std::string> rule;  ///< As written in its brackets, where it has them.
+};
+
+// "Deliberately" begins no marker.
+std::optional<Marker> marker_in(const Line& line) {
+    static const std::regex marker(R"(^\s*Deliberate\b(?:\s*\(\s*([^)]*?)\s*\))?)");
+    std::match_results<std::string_view::const_iterator> found;
+    if (!line.comment || !std::regex_search(line.comment->begin(), line.comment->end(), found, marker)) {
+        return std::nullopt;
+    }
+    Marker read{line.number, line.number, std::nullopt};
+    if (found[1].matched && found[1].length() > 0) read.rule = found[1].str();
+    return read;
+}
+
+// A marker on a line of its own keeps a finding at the first line below it that is not a comment, since its
+// reason may run on over comment lines.
+std::vector<Marker> markers_in(std::string_view text) {
+    const std::vector<Line> lines = lines_of(text);
+    std::vector<Marker> markers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::optional<Marker> marker = marker_in(lines[i]);
+        if (!marker) continue;
+        if (lines[i].comment_alone()) {
+            std::size_t below = i + 1;
+            while (below < lines.size() && lines[below].comment_alone()) ++below;
+            marker->keeps_line = static_cast<int>(below) + 1;
+        }
+        markers.push_back(*marker);
+    }
+    return markers;
+}
+
+std::optional<Rule> rule_named(std::string_view name) {
+    for (int rule = 0; !rule_name(Rule{rule}).empty(); ++rule) {
+        if (rule_name(Rule{rule}) == name) return Rule{rule};
+    }
+    return std::nullopt;
+}
+
+// A slip of the form or order stops the check before its other rules, which a kept one would leave blind;
+// and a marker that keeps no finding is to be mended, not kept.
+bool can_be_kept(Rule rule) {
+    return rule > Rule::unit_list && rule != Rule::deliberate;
+}
+
+class Keeping {
+public:
+    explicit Keeping(Findings findings) : left_(std::move(findings)) {}
+
+    void judge(const Marker& marker) {
+        if (std::optional<std::string> slip = slip_of(marker)) {
+            reports_.push_back({Rule::deliberate, marker.line, std::move(*slip)});
+        }
+    }
+
+    Findings done() {
+        Findings findings = std::move(left_);
+        findings.insert(findings.end(), reports_.begin(), reports_.end());
+        std::ranges::sort(findings, {},
+                          [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
+        return findings;
+    }
+
+private:
+    // What is wrong with the marker; where nothing is, the finding that it keeps is taken out.
+    std::optional<std::string> slip_of(const Marker& marker) {
+        if (!marker.rule) return "the marker names no rule" + remedy(marker);
+        const std::optional<Rule> rule = rule_named(*marker.rule);
+        if (!rule) return "the check has no rule \"" + *marker.rule + '"' + remedy(marker);
+        if (!can_be_kept(*rule)) {
+            return "a finding of the rule " + *marker.rule +
+                   " cannot be kept: mend its slip and drop the marker";
+        }
+        const auto kept = std::ranges::find_if(left_, [&](const Finding& finding) {
+            return finding.line == marker.keeps_line && finding.rule == *rule;
+        });
+        if (kept == left_.end()) {
+            return "the marker keeps a finding of the rule " + *marker.rule + ", and line " +
+                   std::to_string(marker.keeps_line) + " has none: drop the marker";
+        }
+        left_.erase(kept);
+        return std::nullopt;
+    }
+
+    // Written from the first finding left at the marker's line, where there is one.
+    std::string remedy(const Marker& marker) const {
+        const std::string at = "line " + std::to_string(marker.keeps_line);
+        const auto finding = std::ranges::find(left_, marker.keeps_line, &Finding::line);
+        if (finding == left_.end()) {
+            return ", and " + at +
+                   " has no finding to keep: drop the marker, or reword the comment so that it does not "
+                   "begin "
+                   "\"Deliberate\"";
+        }
+        return ": to keep the finding at " + at + ", write \"// Deliberate (" +
+               std::string(rule_name(finding->rule)) + "): why\"";
+    }
+
+    Findings left_;
+    Findings reports_;
+};
+
+}  // namespace
+
+std::string as_reported(const Finding& finding) {
+    return finding.message + " [" + std::string(rule_name(finding.rule)) + ']';
+}
+
+Findings unkept_findings(std::string_view text, const Verdict& verdict) {
+    if (!verdict.judged_by_every_rule) return verdict.findings;
+    Keeping keeping(verdict.findings);
+    for (const Marker& marker : markers_in(text)) keeping.judge(marker);
+    return keeping.done();
+}
+
+}  // namespace scenario::stage_check

@@ -1,0 +1,170 @@
+// Slips kept on purpose: each marker against findings of its own small text, with each message and line.
+
+#include "deliberate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace scenario::stage_check {
+namespace {
+
+// "17 arguments: trigger 4: ROUND_BEGIN takes (round), not ()", so that a failure reads as findings do.
+std::vector<std::string> shown(const Findings& findings) {
+    std::vector<std::string> lines;
+    for (const Finding& finding : findings) {
+        lines.push_back(std::to_string(finding.line) + ' ' + std::string(rule_name(finding.rule)) + ": " +
+                        finding.message);
+    }
+    return lines;
+}
+
+Findings unkept(const std::string& text, const Findings& findings) {
+    return unkept_findings(text, {findings, true, {}});
+}
+
+const std::string call = "    T::exec_action(T::action::TRIGGER, 9, 0);";
+const Finding named_9{Rule::trigger_named, 1, "trigger 5: names trigger 9, which the stage lacks"};
+const Finding arguments_1{Rule::arguments, 1, "trigger 5: TRIGGER takes (trigger_no, switch), not (9, 2)"};
+
+struct Case {
+    std::string name;
+    std::string text;
+    Findings findings;
+    Findings left;
+};
+
+const std::vector<Case> cases = {
+    {"a marker after the line of its finding",
+     call + "  // Deliberate (trigger_named): no trigger 9.\n",
+     {named_9},
+     {}},
+    {"a marker on a line of its own above its finding",
+     "// Relay that nothing runs.\n// Deliberate (unreached_relay): never shown.\nvoid trigger_handle_6() "
+     "{\n",
+     {{Rule::unreached_relay, 3, "trigger 6: a relay that nothing runs"}},
+     {}},
+    {"a marker whose reason runs on over a second comment line",
+     "    // Deliberate (trigger_named): the stage has no trigger 9,\n    // so nothing changes.\n" + call +
+         '\n',
+     {{Rule::trigger_named, 3, named_9.message}},
+     {}},
+    {"a marker on the line above a finding that has one of its own",
+     "// Deliberate (trigger_named): why.\n" + call + "  // Deliberate (arguments): why.\n",
+     {{Rule::trigger_named, 2, named_9.message}, {Rule::arguments, 2, arguments_1.message}},
+     {}},
+    {"a marker one line off its finding",
+     call + "  // Deliberate (trigger_named): no trigger 9.\n" + call + '\n',
+     {{Rule::trigger_named, 2, named_9.message}},
+     {{Rule::deliberate, 1,
+       "the marker keeps a finding of the rule trigger_named, and line 1 has none: drop the marker"},
+      {Rule::trigger_named, 2, named_9.message}}},
+    {"a marker above a blank line",
+     "// Deliberate (no_handler): why.\n\nvoid trigger_handle_2() {\n",
+     {{Rule::no_handler, 3, "trigger 2 has no handler"}},
+     {{Rule::deliberate, 1,
+       "the marker keeps a finding of the rule no_handler, and line 2 has none: drop the marker"},
+      {Rule::no_handler, 3, "trigger 2 has no handler"}}},
+    {"a marker on the last line, with none below it",
+     call + "\n// Deliberate (cue): why.",
+     {},
+     {{Rule::deliberate, 2,
+       "the marker keeps a finding of the rule cue, and line 3 has none: drop the marker"}}},
+    {"two findings on one line, of which the marker keeps one",
+     call + "  // Deliberate (trigger_named): no trigger 9.\n",
+     {arguments_1, named_9},
+     {arguments_1}},
+    {"a second slip of the rule in the same trigger, at another line",
+     call + "  // Deliberate (trigger_named): no trigger 9.\n" + call + '\n',
+     {named_9, {Rule::trigger_named, 2, named_9.message}},
+     {{Rule::trigger_named, 2, named_9.message}}},
+    {"two findings of one rule on one line, and one marker",
+     call + "  // Deliberate (arguments): why.\n",
+     {arguments_1, arguments_1},
+     {arguments_1}},
+    {"a marker of another rule than the line's finding",
+     call + "  // Deliberate (arguments): why.\n",
+     {named_9},
+     {named_9,
+      {Rule::deliberate, 1,
+       "the marker keeps a finding of the rule arguments, and line 1 has none: drop the marker"}}},
+    {"an unknown rule",
+     call + "  // Deliberate (trigger_name): no trigger 9.\n",
+     {named_9},
+     {named_9,
+      {Rule::deliberate, 1,
+       "the check has no rule \"trigger_name\": to keep the finding at line 1, write \"// Deliberate "
+       "(trigger_named): why\""}}},
+    {"a marker that names no rule, at a finding",
+     call + "  // Deliberate: no trigger 9.\n",
+     {named_9},
+     {named_9,
+      {Rule::deliberate, 1,
+       "the marker names no rule: to keep the finding at line 1, write \"// Deliberate (trigger_named): "
+       "why\""}}},
+    {"a marker with empty brackets, and no finding",
+     call + "  // Deliberate ( ): no trigger 9.\n",
+     {},
+     {{Rule::deliberate, 1,
+       "the marker names no rule, and line 1 has no finding to keep: drop the marker, or reword the comment "
+       "so "
+       "that it does not begin \"Deliberate\""}}},
+    {"a marker in a text in double quotes",
+     "    util::log(\"// Deliberate (trigger_named): why\");\n",
+     {named_9},
+     {named_9}},
+    {"a marker in a text that holds a quote of its own",
+     "    util::log(\"say \\\"// Deliberate (trigger_named): why\\\"\");\n",
+     {named_9},
+     {named_9}},
+    {"a marker after a text that holds two slashes",
+     "    util::log(\"a // b\");  // Deliberate (trigger_named): why.\n",
+     {named_9},
+     {}},
+    {"a comment that says Deliberately",
+     "// Deliberately global: the host reads it.\nTriggerIds tid;\n",
+     {},
+     {}},
+    {"Deliberate after the first word of a comment",
+     call + "  // Kept. Deliberate (trigger_named): why.\n",
+     {named_9},
+     {named_9}},
+};
+
+TEST(Deliberate, KeepsTheOneFindingThatItNames) {
+    for (const Case& each : cases) {
+        EXPECT_EQ(shown(unkept(each.text, each.findings)), shown(each.left)) << each.name;
+    }
+}
+
+// A finding is written with its rule's name, and a marker written from that name keeps it; except where its
+// slip must be mended.
+TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderAndMarkers) {
+    for (int number = 0; number <= static_cast<int>(Rule::deliberate); ++number) {
+        const Finding finding{Rule{number}, 1, "the slip"};
+        const std::string name(rule_name(finding.rule));
+        ASSERT_FALSE(name.empty()) << number;
+        EXPECT_EQ(as_reported(finding), "the slip [" + name + ']');
+        const Findings left = unkept("x();  // Deliberate (" + name + "): why.\n", {finding});
+        if (Rule{number} <= Rule::unit_list || Rule{number} == Rule::deliberate) {
+            EXPECT_EQ(shown(left), shown({finding,
+                                          {Rule::deliberate, 1,
+                                           "a finding of the rule " + name +
+                                               " cannot be kept: mend its slip and drop the marker"}}))
+                << name;
+        } else {
+            EXPECT_EQ(shown(left), shown({})) << name;
+        }
+    }
+}
+
+// A slip of the form stops the check before the rules whose findings a marker keeps.
+TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
+    const std::string text = "    int rounds = 6;  // Deliberate (form): why.\n// Deliberate (cue): why.\n";
+    const Findings form = {{Rule::form, 1, "init may hold calls, and not \"int rounds = 6;\""}};
+    EXPECT_EQ(shown(unkept_findings(text, {form, false, {}})), shown(form));
+}
+
+}  // namespace
+}  // namespace scenario::stage_check
