@@ -1,5 +1,6 @@
 // The check of every stage of the build, each finding at its stage's file and line.
 
+#include "deliberate.h"
 #include "stage_check.h"
 
 #include <scenario/host/identifiers.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -28,20 +30,6 @@ std::string read_file(const fs::path& path) {
     std::getline(std::ifstream(path), text, '\0');
     return text;
 }
-
-/// A slip kept on purpose, by its rule and its place; each stage says why.
-struct Departure {
-    Rule rule;
-    int stage_id;
-    int trigger;
-
-    auto operator<=>(const Departure&) const = default;
-};
-
-const std::set<Departure> known_departures = {
-    {Rule::no_handler, 1, 1},          {Rule::no_handler, 20101, 1},    {Rule::unreached_relay, 10902, 6},
-    {Rule::unreached_relay, 70910, 6}, {Rule::trigger_named, 21001, 5}, {Rule::arguments, 80307, 4},
-};
 
 // What the built unit does, loaded by a loader of its own, so that no earlier stage's handler hides one
 // that is missing.
@@ -68,48 +56,91 @@ std::map<int, fs::path> stage_files() {
     return files;
 }
 
-// As the guide's odd values list them: "10101 to 10105, 10205".
-std::set<int> stages_listed_for_odd_dialogues() {
-    const std::string text = read_file(guide);
+/// The guide's row of odd values that lists the stages with dialogue ids outside the numbering, kept by
+/// their comments.
+struct OddDialogues {
+    int line = 0;  ///< 0 where the guide has no such row.
+    std::set<int> stages;
+};
+
+// The stages as the row lists them: "10101 to 10105, 10205".
+OddDialogues stages_listed_for_odd_dialogues(const std::string& text) {
     const std::regex row(R"(\n\| ([^|]+) \| dialogue ids outside the numbering \|)");
     std::smatch found;
-    if (!std::regex_search(text, found, row)) {
-        ADD_FAILURE() << guide.string() << " has no odd value for dialogue ids outside the numbering";
-        return {};
-    }
-    std::set<int> stages;
+    if (!std::regex_search(text, found, row)) return {};
+    OddDialogues listed{static_cast<int>(std::count(text.begin(), found[1].first, '\n')) + 1, {}};
     const std::string list = found[1];
-    const std::regex item(R"((\d+)(?: to (\d+))?)");
+    const std::regex item(R"(\b(\d{1,9})\b(?: to (\d{1,9})\b)?)");
     for (std::sregex_iterator each(list.begin(), list.end(), item), end; each != end; ++each) {
         const int first = std::stoi((*each)[1]);
-        const int last = (*each)[2].matched ? std::stoi((*each)[2]) : first;
+        if (!(*each)[2].matched) {
+            listed.stages.insert(first);
+            continue;
+        }
+        const int last = std::stoi((*each)[2]);
         for (const int id : stage_ids()) {
-            if (id >= first && id <= last) stages.insert(id);
+            if (id >= first && id <= last) listed.stages.insert(id);
         }
     }
-    return stages;
+    return listed;
 }
 
-// Each finding stands at its stage's line, where an editor that reads compiler messages jumps.
+// The line of the first comment that marks one of the ids as deliberate.
+int line_marking(const StageText& stage, const std::set<int>& ids) {
+    int line = 0;
+    for (const RoutineText& routine : stage.routines) {
+        for (const Statement& statement : routine.statements) {
+            const bool marked = statement.name == "DIALOGUE" && !statement.arguments.empty() &&
+                                ids.contains(statement.arguments.front().value);
+            if (marked && (line == 0 || statement.comment_line < line)) line = statement.comment_line;
+        }
+    }
+    return line;
+}
+
+// "dialogue id 10245", "dialogue ids 10243, 10244 and 10245".
+std::string ids_named(const std::set<int>& ids) {
+    std::string named = ids.size() == 1 ? "dialogue id " : "dialogue ids ";
+    for (auto id = ids.begin(); id != ids.end(); ++id) {
+        const bool first = id == ids.begin();
+        const bool last = std::next(id) == ids.end();
+        named += (first ? "" : last ? " and " : ", ") + std::to_string(*id);
+    }
+    return named;
+}
+
+// Each finding stands at its stage's line, where an editor that reads compiler messages jumps, and so does
+// each odd dialogue id that the guide's odd values leave out or list in vain.
 TEST(Stages, AreFreeOfSlips) {
     const std::map<int, fs::path> files = stage_files();
-    std::set<Departure> departures_seen;
-    std::set<int> judged;
-    std::set<int> with_marked_dialogues;
+    const OddDialogues listed = stages_listed_for_odd_dialogues(read_file(guide));
+    if (listed.line == 0) {
+        ADD_FAILURE_AT(guide.c_str(), 1) << "the odd values have no row for \"dialogue ids outside the "
+                                            "numbering\": add one that lists the stages which keep such ids";
+    }
+    std::set<int> may_be_listed;
     for (const IndexedStage& stage : stage_index()) {
-        ASSERT_TRUE(files.contains(stage.id))
-            << "stage " << stage.id << " is built, but its file is gone; build anew";
+        if (!files.contains(stage.id)) {
+            ADD_FAILURE_AT(STAGE_DIRECTORY, -1)
+                << "stage " << stage.id << " is built, but no file below holds it: build anew";
+            continue;
+        }
         const fs::path& file = files.at(stage.id);
-        const Verdict verdict = check_stage(read_stage(stage.id, read_file(file)), behaviour_of(stage));
-        if (verdict.judged_by_every_rule) judged.insert(stage.id);
-        if (!verdict.marked_dialogues.empty()) with_marked_dialogues.insert(stage.id);
-        for (const Finding& finding : verdict.findings) {
-            const Departure place{finding.rule, stage.id, trigger_of(finding)};
-            if (known_departures.contains(place)) {
-                departures_seen.insert(place);
-            } else {
-                ADD_FAILURE_AT(file.c_str(), finding.line) << finding.message;
-            }
+        const std::string text = read_file(file);
+        const StageText stage_text = read_stage(stage.id, text);
+        const Verdict verdict = check_stage(stage_text, behaviour_of(stage));
+        for (const Finding& finding : unkept_findings(text, verdict)) {
+            ADD_FAILURE_AT(file.c_str(), finding.line) << as_reported(finding);
+        }
+        // A stage that a slip of its form stopped shows no marks until it is mended.
+        if (!verdict.marked_dialogues.empty() || !verdict.judged_by_every_rule) {
+            may_be_listed.insert(stage.id);
+        }
+        if (listed.line != 0 && !verdict.marked_dialogues.empty() && !listed.stages.contains(stage.id)) {
+            ADD_FAILURE_AT(file.c_str(), line_marking(stage_text, verdict.marked_dialogues))
+                << "this stage keeps " << ids_named(verdict.marked_dialogues)
+                << " outside the numbering, so add " << stage.id
+                << " to the row of such ids in the odd values at " << guide.string() << ':' << listed.line;
         }
     }
 
@@ -118,21 +149,11 @@ TEST(Stages, AreFreeOfSlips) {
             ADD_FAILURE_AT(file.c_str(), 1) << "stage " << id << " is not among the stages built; build anew";
         }
     }
-    for (const Departure& known : known_departures) {
-        EXPECT_TRUE(departures_seen.contains(known) || !judged.contains(known.stage_id))
-            << "stage " << known.stage_id << " trigger " << known.trigger << " no longer breaks the rule "
-            << rule_name(known.rule) << "; drop it from known_departures";
-    }
-    for (const int id : stages_listed_for_odd_dialogues()) {
-        EXPECT_TRUE(with_marked_dialogues.contains(id) || !judged.contains(id))
-            << "stage " << id
-            << " shows no dialogue id outside the numbering; drop it from the odd values of "
-            << guide.string();
-    }
-    for (const int id : with_marked_dialogues) {
-        EXPECT_TRUE(stages_listed_for_odd_dialogues().contains(id))
-            << "stage " << id << " shows dialogue ids outside the numbering; add it to the odd values of "
-            << guide.string();
+    for (const int id : listed.stages) {
+        if (!may_be_listed.contains(id)) {
+            ADD_FAILURE_AT(guide.c_str(), listed.line)
+                << "stage " << id << " keeps no dialogue id outside the numbering: drop it from this row";
+        }
     }
 }
 
