@@ -1,9 +1,10 @@
 #include "deliberate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
-#include <regex>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace scenario::stage_check {
@@ -48,15 +49,28 @@ struct Marker {
     std::optional<std::string> rule;  ///< As written in its brackets, where it has them.
 };
 
-// "Deliberately" begins no marker.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// "Deliberate (cue): why", and "Deliberate: why", which names no rule; "Deliberately" begins no marker.
 std::optional<Marker> marker_in(const Line& line) {
-    static const std::regex marker(R"(^\s*Deliberate\b(?:\s*\(\s*([^)]*?)\s*\))?)");
-    std::match_results<std::string_view::const_iterator> found;
-    if (!line.comment || !std::regex_search(line.comment->begin(), line.comment->end(), found, marker)) {
+    constexpr std::string_view word = "Deliberate";
+    if (!line.comment) return std::nullopt;
+    std::string_view rest = trimmed(*line.comment);
+    if (!rest.starts_with(word)) return std::nullopt;
+    rest.remove_prefix(word.size());
+    if (!rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) != 0 || rest[0] == '_')) {
         return std::nullopt;
     }
     Marker read{line.number, line.number, std::nullopt};
-    if (found[1].matched && found[1].length() > 0) read.rule = found[1].str();
+    rest = trimmed(rest);
+    if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
+        const std::string_view rule = trimmed(rest.substr(1, close - 1));
+        if (!rule.empty()) read.rule = std::string(rule);
+    }
     return read;
 }
 

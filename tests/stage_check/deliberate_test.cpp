@@ -110,6 +110,17 @@ const std::vector<Case> cases = {
        "the marker names no rule, and line 1 has no finding to keep: drop the marker, or reword the comment "
        "so "
        "that it does not begin \"Deliberate\""}}},
+    {"a marker without a space before its brackets",
+     call + "  //Deliberate(trigger_named): no trigger 9.\n",
+     {named_9},
+     {}},
+    {"a marker whose brackets are not closed",
+     call + "  // Deliberate (trigger_named: no trigger 9.\n",
+     {named_9},
+     {named_9,
+      {Rule::deliberate, 1,
+       "the marker names no rule: to keep the finding at line 1, write \"// Deliberate (trigger_named): "
+       "why\""}}},
     {"a marker in a text in double quotes",
      "    util::log(\"// Deliberate (trigger_named): why\");\n",
      {named_9},
