@@ -62,9 +62,7 @@ std::optional<Marker> marker_in(const Line& line) {
     std::string_view rest = trimmed(*line.comment);
     if (!rest.starts_with(word)) return std::nullopt;
     rest.remove_prefix(word.size());
-    if (!rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) != 0 || rest[0] == '_')) {
-        return std::nullopt;
-    }
+    if (!rest.empty() && std::isalpha(static_cast<unsigned char>(rest[0])) != 0) return std::nullopt;
     Marker read{line.number, line.number, std::nullopt};
     rest = trimmed(rest);
     if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {

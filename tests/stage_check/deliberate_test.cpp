@@ -110,6 +110,10 @@ const std::vector<Case> cases = {
        "the marker names no rule, and line 1 has no finding to keep: drop the marker, or reword the comment "
        "so "
        "that it does not begin \"Deliberate\""}}},
+    {"a marker with spaces inside its brackets",
+     call + "  // Deliberate ( trigger_named ): no trigger 9.\n",
+     {named_9},
+     {}},
     {"a marker without a space before its brackets",
      call + "  //Deliberate(trigger_named): no trigger 9.\n",
      {named_9},
