@@ -8,6 +8,11 @@
 #include <vector>
 
 namespace scenario::stage_check {
+
+void PrintTo(const Said& said, std::ostream* out) {
+    *out << said.line << ": " << said.message;
+}
+
 namespace {
 
 // "17 arguments: trigger 4: ROUND_BEGIN takes (round), not ()", so that a failure reads as findings do.
@@ -179,6 +184,71 @@ TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
     const std::string text = "    int rounds = 6;  // Deliberate (form): why.\n// Deliberate (cue): why.\n";
     const Findings form = {{Rule::form, 1, "init may hold calls, and not \"int rounds = 6;\""}};
     EXPECT_EQ(shown(unkept_findings(text, {form, false, {}})), shown(form));
+}
+
+// A stage whose handler shows each dialogue id at a line of its own, under a comment at the line above.
+StageText showing(int stage_id, const std::vector<int>& dialogues) {
+    StageText stage{stage_id, {{"trigger_handle_1", 10, "Round 6 begins.", 9, {}}}, std::nullopt, {}};
+    for (const int id : dialogues) {
+        const int line = 12 + 2 * static_cast<int>(stage.routines[0].statements.size());
+        stage.routines[0].statements.push_back({Statement::Kind::exec_action,
+                                                line,
+                                                "",
+                                                0,
+                                                "DIALOGUE",
+                                                0,
+                                                {{Written::Form::number, std::to_string(id), id, ""}},
+                                                "Id is deliberate.",
+                                                line - 1});
+    }
+    return stage;
+}
+
+Verdict marking(std::set<int> ids) {
+    return {{}, true, std::move(ids)};
+}
+
+const std::string guide_name = "docs/guide.md";
+const std::string guide =
+    "# Odd values\n\n| stage | value | effect |\n|---|---|---|\n"
+    "| 11413 | target area 0 | clears the target |\n"
+    "| 101 to 103, 205, 9999999999 | dialogue ids outside the numbering | passed on |\n";
+const std::vector<int> built = {101, 102, 104, 205, 206, 207};
+
+TEST(OddDialogueRow, ListsTheStagesThatKeepSuchIdsBothWays) {
+    OddDialogueRow row(guide_name, guide, built);
+    EXPECT_EQ(row.check(showing(101, {10245}), marking({10245})), std::nullopt);
+    EXPECT_EQ(row.check(showing(205, {10245}), marking({10245})), std::nullopt);
+    EXPECT_EQ(row.check(showing(104, {}), marking({})), std::nullopt);
+    EXPECT_EQ(row.check(showing(206, {10101, 20101}), marking({20101})),
+              (Said{13,
+                    "this stage keeps dialogue id 20101 outside the numbering, so add 206 to the row of such "
+                    "ids in the odd values at docs/guide.md:6"}));
+    EXPECT_EQ(
+        row.check(showing(207, {10101, 20101, 20102, 20103}), marking({20101, 20102, 20103})),
+        (Said{13,
+              "this stage keeps dialogue ids 20101, 20102 and 20103 outside the numbering, so add 207 to "
+              "the row of such ids in the odd values at docs/guide.md:6"}));
+    // 102 is built and in the range, 103 is not built; 101 and 205 keep their ids.
+    EXPECT_EQ(row.slips(),
+              (std::vector<Said>{
+                  {6, "stage 102 keeps no dialogue id outside the numbering: drop it from this row"}}));
+}
+
+TEST(OddDialogueRow, LeavesAStageStoppedByItsFormListed) {
+    OddDialogueRow row(guide_name, guide, built);
+    for (const int id : {101, 205}) row.check(showing(id, {10245}), marking({10245}));
+    EXPECT_EQ(row.check(showing(102, {}), {{{Rule::form, 3, "the slip"}}, false, {}}), std::nullopt);
+    EXPECT_EQ(row.slips(), std::vector<Said>{});
+}
+
+TEST(OddDialogueRow, SaysThatTheGuideHasNone) {
+    OddDialogueRow row(guide_name, "| 101 | dialogue ids within the numbering | passed on |\n", built);
+    EXPECT_EQ(row.check(showing(206, {20101}), marking({20101})), std::nullopt);
+    EXPECT_EQ(row.slips(),
+              (std::vector<Said>{{1,
+                                  "the odd values have no row for \"dialogue ids outside the "
+                                  "numbering\": add one that lists the stages which keep such ids"}}));
 }
 
 }  // namespace
