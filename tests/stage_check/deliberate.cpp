@@ -162,17 +162,18 @@ private:
     Findings reports_;
 };
 
-// The line of the first comment that marks one of the ids as deliberate.
+// The line of the first comment that marks one of the ids as deliberate, the routines and their calls being
+// in the order of the file.
 int line_marking(const StageText& stage, const std::set<int>& ids) {
-    int line = 0;
     for (const RoutineText& routine : stage.routines) {
         for (const Statement& statement : routine.statements) {
-            const bool marked = statement.name == "DIALOGUE" && !statement.arguments.empty() &&
-                                ids.contains(statement.arguments.front().value);
-            if (marked && (line == 0 || statement.comment_line < line)) line = statement.comment_line;
+            if (statement.name == "DIALOGUE" && !statement.arguments.empty() &&
+                ids.contains(statement.arguments.front().value)) {
+                return statement.comment_line;
+            }
         }
     }
-    return line;
+    return 0;
 }
 
 // "dialogue id 10245", "dialogue ids 10243, 10244 and 10245".

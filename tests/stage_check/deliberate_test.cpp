@@ -186,20 +186,26 @@ TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
     EXPECT_EQ(shown(unkept_findings(text, {form, false, {}})), shown(form));
 }
 
-// A stage whose handler shows each dialogue id at a line of its own, under a comment at the line above.
+// A stage whose handler rescues unit 20101, then shows each dialogue id at a line of its own under a comment.
 StageText showing(int stage_id, const std::vector<int>& dialogues) {
-    StageText stage{stage_id, {{"trigger_handle_1", 10, "Round 6 begins.", 9, {}}}, std::nullopt, {}};
+    const auto showing_id = [](int line, std::string name, int id) {
+        return Statement{Statement::Kind::exec_action,
+                         line,
+                         "",
+                         0,
+                         std::move(name),
+                         0,
+                         {{Written::Form::number, std::to_string(id), id, ""}},
+                         "Id is deliberate.",
+                         line - 1};
+    };
+    StageText stage{stage_id,
+                    {{"trigger_handle_1", 10, "Round 6 begins.", 9, {showing_id(12, "RESCUE", 20101)}}},
+                    std::nullopt,
+                    {}};
     for (const int id : dialogues) {
-        const int line = 12 + 2 * static_cast<int>(stage.routines[0].statements.size());
-        stage.routines[0].statements.push_back({Statement::Kind::exec_action,
-                                                line,
-                                                "",
-                                                0,
-                                                "DIALOGUE",
-                                                0,
-                                                {{Written::Form::number, std::to_string(id), id, ""}},
-                                                "Id is deliberate.",
-                                                line - 1});
+        stage.routines[0].statements.push_back(
+            showing_id(12 + 2 * static_cast<int>(stage.routines[0].statements.size()), "DIALOGUE", id));
     }
     return stage;
 }
@@ -221,12 +227,12 @@ TEST(OddDialogueRow, ListsTheStagesThatKeepSuchIdsBothWays) {
     EXPECT_EQ(row.check(showing(205, {10245}), marking({10245})), std::nullopt);
     EXPECT_EQ(row.check(showing(104, {}), marking({})), std::nullopt);
     EXPECT_EQ(row.check(showing(206, {10101, 20101}), marking({20101})),
-              (Said{13,
+              (Said{15,
                     "this stage keeps dialogue id 20101 outside the numbering, so add 206 to the row of such "
                     "ids in the odd values at docs/guide.md:6"}));
     EXPECT_EQ(
         row.check(showing(207, {10101, 20101, 20102, 20103}), marking({20101, 20102, 20103})),
-        (Said{13,
+        (Said{15,
               "this stage keeps dialogue ids 20101, 20102 and 20103 outside the numbering, so add 207 to "
               "the row of such ids in the odd values at docs/guide.md:6"}));
     // 102 is built and in the range, 103 is not built; 101 and 205 keep their ids.
