@@ -14,6 +14,7 @@ namespace {
 
 struct Line {
     int number;
+    std::string_view text;
     std::string_view code;                    ///< Before its comment.
     std::optional<std::string_view> comment;  ///< After the "//".
 
@@ -29,10 +30,10 @@ Line line_of(int number, std::string_view text) {
         } else if (text[i] == '"') {
             in_text = !in_text;
         } else if (!in_text && text.substr(i, 2) == "//") {
-            return {number, text.substr(0, i), text.substr(i + 2)};
+            return {number, text, text.substr(0, i), text.substr(i + 2)};
         }
     }
-    return {number, text, std::nullopt};
+    return {number, text, text, std::nullopt};
 }
 
 std::vector<Line> lines_of(std::string_view text) {
@@ -47,8 +48,17 @@ std::vector<Line> lines_of(std::string_view text) {
 
 struct Marker {
     int line;
-    int keeps_line;                   ///< The line whose finding it keeps.
+    int first_kept;  ///< The lines where the finding that it keeps may stand.
+    int last_kept;
     std::optional<std::string> rule;  ///< As written in its brackets, where it has them.
+
+    bool keeps_at(int kept) const { return kept >= first_kept && kept <= last_kept; }
+
+    // "line 17 has", "lines 30 to 32 have"
+    std::string kept_lines_have() const {
+        if (first_kept == last_kept) return "line " + std::to_string(first_kept) + " has";
+        return "lines " + std::to_string(first_kept) + " to " + std::to_string(last_kept) + " have";
+    }
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -65,7 +75,7 @@ std::optional<Marker> marker_in(const Line& line) {
     if (!rest.starts_with(word)) return std::nullopt;
     rest.remove_prefix(word.size());
     if (!rest.empty() && std::isalpha(static_cast<unsigned char>(rest[0])) != 0) return std::nullopt;
-    Marker read{line.number, line.number, std::nullopt};
+    Marker read{line.number, line.number, line.number, std::nullopt};
     rest = trimmed(rest);
     if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
         const std::string_view rule = trimmed(rest.substr(1, close - 1));
@@ -74,10 +84,10 @@ std::optional<Marker> marker_in(const Line& line) {
     return read;
 }
 
-// A marker on a line of its own keeps a finding at the first line below it that is not a comment, since its
-// reason may run on over comment lines.
-std::vector<Marker> markers_in(std::string_view text) {
-    const std::vector<Line> lines = lines_of(text);
+// A marker on a line of its own keeps a finding at a line below it, down to the first that is not a comment:
+// the line of a handler's comment, or the handler's own line under that comment, or a call below the lines
+// over which the marker's reason runs on.
+std::vector<Marker> markers_in(const std::vector<Line>& lines) {
     std::vector<Marker> markers;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::optional<Marker> marker = marker_in(lines[i]);
@@ -85,7 +95,8 @@ std::vector<Marker> markers_in(std::string_view text) {
         if (lines[i].comment_alone()) {
             std::size_t below = i + 1;
             while (below < lines.size() && lines[below].comment_alone()) ++below;
-            marker->keeps_line = static_cast<int>(below) + 1;
+            marker->first_kept = marker->line + 1;
+            marker->last_kept = static_cast<int>(below) + 1;
         }
         markers.push_back(*marker);
     }
@@ -129,33 +140,37 @@ private:
         if (!marker.rule) return "the marker names no rule" + remedy(marker);
         const std::optional<Rule> rule = rule_named(*marker.rule);
         if (!rule) return "the check has no rule \"" + *marker.rule + '"' + remedy(marker);
+        if (*rule == Rule::dialogue) {
+            return "a dialogue id is kept by the comment above it, \"// Id 11621 is deliberate: why\", and "
+                   "its "
+                   "stage is listed in the guide's odd values: drop the marker";
+        }
         if (!can_be_kept(*rule)) {
             return "a finding of the rule " + *marker.rule +
                    " cannot be kept: mend its slip and drop the marker";
         }
         const auto kept = std::ranges::find_if(left_, [&](const Finding& finding) {
-            return finding.line == marker.keeps_line && finding.rule == *rule;
+            return marker.keeps_at(finding.line) && finding.rule == *rule;
         });
         if (kept == left_.end()) {
-            return "the marker keeps a finding of the rule " + *marker.rule + ", and line " +
-                   std::to_string(marker.keeps_line) + " has none: drop the marker";
+            return "the marker keeps a finding of the rule " + *marker.rule + ", and " +
+                   marker.kept_lines_have() + " none: drop the marker";
         }
         left_.erase(kept);
         return std::nullopt;
     }
 
-    // Written from the first finding left at the marker's line, where there is one.
+    // Written from the first finding left where the marker keeps one.
     std::string remedy(const Marker& marker) const {
-        const std::string at = "line " + std::to_string(marker.keeps_line);
-        const auto finding = std::ranges::find(left_, marker.keeps_line, &Finding::line);
+        const auto finding =
+            std::ranges::find_if(left_, [&](const Finding& left) { return marker.keeps_at(left.line); });
         if (finding == left_.end()) {
-            return ", and " + at +
-                   " has no finding to keep: drop the marker, or reword the comment so that it does not "
-                   "begin "
+            return ", and " + marker.kept_lines_have() +
+                   " no finding to keep: drop the marker, or reword the comment so that it does not begin "
                    "\"Deliberate\"";
         }
-        return ": to keep the finding at " + at + ", write \"// Deliberate (" +
-               std::string(rule_name(finding->rule)) + "): why\"";
+        return ": to keep the finding at line " + std::to_string(finding->line) +
+               ", write \"// Deliberate (" + std::string(rule_name(finding->rule)) + "): why\"";
     }
 
     Findings left_;
@@ -193,10 +208,25 @@ std::string as_reported(const Finding& finding) {
     return finding.message + " [" + std::string(rule_name(finding.rule)) + ']';
 }
 
+std::string unmarked(std::string_view text) {
+    std::string read;
+    for (const Line& line : lines_of(text)) {
+        if (line.number > 1) read += '\n';
+        if (!marker_in(line)) {
+            read += line.text;
+        } else if (line.comment_alone()) {
+            read += std::string(line.code) + "//";
+        } else {
+            read += line.code.substr(0, line.code.find_last_not_of(" \t") + 1);
+        }
+    }
+    return read;
+}
+
 Findings unkept_findings(std::string_view text, const Verdict& verdict) {
     if (!verdict.judged_by_every_rule) return verdict.findings;
     Keeping keeping(verdict.findings);
-    for (const Marker& marker : markers_in(text)) keeping.judge(marker);
+    for (const Marker& marker : markers_in(lines_of(text))) keeping.judge(marker);
     return keeping.done();
 }
 

@@ -19,6 +19,11 @@ namespace scenario::stage_check {
 /// marker names to keep it.
 std::string as_reported(const Finding& finding);
 
+/// The stage's text as its rules are to read it, every line in its place: a marker on a line of its own left
+/// as a bare `//`, and one after a call taken out, so that no marker reads as a handler's comment or as a
+/// call's comment in place of the one above it.
+std::string unmarked(std::string_view text);
+
 /// The verdict's findings that no marker in the stage's text keeps, and one of the rule `deliberate` for each
 /// marker that keeps none, by line. Where a slip of the form or order stopped the check, its findings come
 /// as they are: the markers wait until the other rules have judged the stage.

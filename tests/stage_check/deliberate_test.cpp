@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ const std::vector<Case> cases = {
      "// Deliberate (trigger_named): why.\n" + call + "  // Deliberate (arguments): why.\n",
      {{Rule::trigger_named, 2, named_9.message}, {Rule::arguments, 2, arguments_1.message}},
      {}},
+    {"a marker above the comment line of its finding",
+     "// Deliberate (cue): the stage data call it round 7.\n// Round 7 begins.\nvoid trigger_handle_2() {\n",
+     {{Rule::cue, 2, "trigger 2 waits for ROUND_BEGIN(6)"}},
+     {}},
+    {"a marker above a comment, and no finding down to the line below it",
+     "// Deliberate (cue): why.\n// Round 6 begins.\nvoid trigger_handle_2() {\n",
+     {{Rule::cue, 4, "trigger 3 waits for ROUND_BEGIN(6)"}},
+     {{Rule::deliberate, 1,
+       "the marker keeps a finding of the rule cue, and lines 2 to 3 have none: drop the marker"},
+      {Rule::cue, 4, "trigger 3 waits for ROUND_BEGIN(6)"}}},
     {"a marker one line off its finding",
      call + "  // Deliberate (trigger_named): no trigger 9.\n" + call + '\n',
      {{Rule::trigger_named, 2, named_9.message}},
@@ -160,14 +171,20 @@ TEST(Deliberate, KeepsTheOneFindingThatItNames) {
 
 // A finding is written with its rule's name, and a marker written from that name keeps it; except where its
 // slip must be mended.
-TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderAndMarkers) {
+TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderDialoguesAndMarkers) {
     for (int number = 0; number <= static_cast<int>(Rule::deliberate); ++number) {
         const Finding finding{Rule{number}, 1, "the slip"};
         const std::string name(rule_name(finding.rule));
         ASSERT_FALSE(name.empty()) << number;
         EXPECT_EQ(as_reported(finding), "the slip [" + name + ']');
         const Findings left = unkept("x();  // Deliberate (" + name + "): why.\n", {finding});
-        if (Rule{number} <= Rule::unit_list || Rule{number} == Rule::deliberate) {
+        if (Rule{number} == Rule::dialogue) {
+            EXPECT_EQ(shown(left), shown({finding,
+                                          {Rule::deliberate, 1,
+                                           "a dialogue id is kept by the comment above it, \"// Id 11621 is "
+                                           "deliberate: why\", and its stage is listed in the guide's odd "
+                                           "values: drop the marker"}}));
+        } else if (Rule{number} <= Rule::unit_list || Rule{number} == Rule::deliberate) {
             EXPECT_EQ(shown(left), shown({finding,
                                           {Rule::deliberate, 1,
                                            "a finding of the rule " + name +
@@ -255,6 +272,79 @@ TEST(OddDialogueRow, SaysThatTheGuideHasNone) {
               (std::vector<Said>{{1,
                                   "the odd values have no row for \"dialogue ids outside the "
                                   "numbering\": add one that lists the stages which keep such ids"}}));
+}
+
+// The rules read no marker: not as a handler's comment, nor as a call's comment in place of the one above it.
+TEST(Deliberate, TakesOutTheWordsOfEachMarkerAndNoOtherComment) {
+    EXPECT_EQ(unmarked("// Relay, run by trigger 1.\n"
+                       "// Deliberate (cue): why.\n"
+                       "void trigger_handle_3() {\n"
+                       "    // Id 11621 is deliberate: a text of stage 11602.\n"
+                       "    //Deliberate(arguments): why.\n"
+                       "    T::exec_action(T::action::DIALOGUE, 11621);  // Deliberate: why.\n"
+                       "    util::log(\"// Deliberate (cue): why\");  // Deliberately so.\n"
+                       "}\n"),
+              "// Relay, run by trigger 1.\n"
+              "//\n"
+              "void trigger_handle_3() {\n"
+              "    // Id 11621 is deliberate: a text of stage 11602.\n"
+              "    //\n"
+              "    T::exec_action(T::action::DIALOGUE, 11621);\n"
+              "    util::log(\"// Deliberate (cue): why\");  // Deliberately so.\n"
+              "}\n");
+}
+
+// A stage of the guide's form, its slips kept beside them, read and judged by the check itself.
+TEST(Deliberate, KeepsWhatTheCheckFindsInAStage) {
+    const std::string text =
+        "#include <scenario/trigger/stage.h>\n"
+        "\n"
+        "namespace scenario::stage11701 {\n"
+        "\n"
+        "using T = trigger;\n"
+        "using G = gamedefine;\n"
+        "\n"
+        "void init() {\n"
+        "    TriggerIds tid;\n"
+        "    tid[1] = T::create(\"trigger_handle_1\");\n"
+        "    T::add_event(tid[1], T::event::ROUND_BEGIN, 6);\n"
+        "    tid[2] = T::create(\"trigger_handle_2\");\n"
+        "    T::add_event(tid[2], T::event::ROUND_BEGIN, 7);\n"
+        "    tid[3] = T::create(\"trigger_handle_3\");  // Deliberate (no_handler): never runs.\n"
+        "}\n"
+        "\n"
+        "// Deliberate (cue): the stage data call it round 8.\n"
+        "// Round 8 begins.\n"
+        "void trigger_handle_1() {\n"
+        "    // Id 11621 is deliberate: a text of stage 11602.\n"
+        "    T::exec_action(T::action::DIALOGUE, 11621);\n"
+        "    // Deliberate (arguments): why.\n"
+        "    T::exec_action(T::action::RESCUE, 4, 1);\n"
+        "}\n"
+        "\n"
+        "// Deliberate (cue): it has no comment.\n"
+        "void trigger_handle_2() {\n"
+        "    T::exec_action(T::action::DIALOGUE, 11711);\n"
+        "}\n"
+        "\n"
+        "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;\n"
+        "\n"
+        "}  // namespace scenario::stage11701\n";
+    const StageText stage = read_stage(11701, unmarked(text));
+    const Verdict verdict = check_stage(stage, as_written(stage));
+    ASSERT_TRUE(verdict.judged_by_every_rule) << shown(verdict.findings).front();
+    EXPECT_EQ(
+        shown(verdict.findings),
+        (std::vector<std::string>{
+            "14 no_handler: trigger 3 has no handler: define void trigger_handle_3() { and list it in "
+            "stage_unit",
+            "18 cue: trigger 1 waits for ROUND_BEGIN(6), so its comment must begin \"Round 6 begins.\", not "
+            "\"Round 8 begins.\"",
+            "23 arguments: trigger 1: RESCUE takes (country_id), not (4, 1)",
+            "27 cue: trigger 2 waits for ROUND_BEGIN(7), so its comment must begin \"Round 7 begins.\", and "
+            "it has none"}));
+    EXPECT_EQ(shown(unkept_findings(text, verdict)), shown({}));
+    EXPECT_EQ(verdict.marked_dialogues, std::set<int>{11621});
 }
 
 }  // namespace

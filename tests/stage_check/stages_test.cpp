@@ -68,7 +68,7 @@ TEST(Stages, AreFreeOfSlips) {
         }
         const fs::path& file = files.at(stage.id);
         const std::string text = read_file(file);
-        const StageText stage_text = read_stage(stage.id, text);
+        const StageText stage_text = read_stage(stage.id, unmarked(text));
         const Verdict verdict = check_stage(stage_text, behaviour_of(stage));
         for (const Finding& finding : unkept_findings(text, verdict)) {
             ADD_FAILURE_AT(file.c_str(), finding.line) << as_reported(finding);
