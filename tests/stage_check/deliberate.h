@@ -1,7 +1,8 @@
 #pragma once
 
-// A slip kept on purpose. "// Deliberate (RULE): why", after the line of a finding or as a comment line of
-// its own above it, keeps that one finding of that rule, so that a reviewer reads why beside the line.
+// Slips kept on purpose. "// Deliberate (RULE): why", after the line of a finding or as a comment line of
+// its own above it, keeps that one finding of that rule, so that a reviewer reads why beside the line. A
+// dialogue id outside the numbering is kept by its own comment instead, and listed in the guide's odd values.
 
 #include "finding.h"
 #include "stage_check.h"
