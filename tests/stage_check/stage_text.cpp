@@ -31,6 +31,25 @@ std::size_t comment_start(std::string_view line) {
     return std::string_view::npos;
 }
 
+// Where a comment in /* */ begins, outside any text and any // comment; npos if there is none.
+std::size_t block_comment_start(std::string_view line) {
+    const std::string_view code = line.substr(0, comment_start(line));
+    for (std::size_t at = code.find("/*"); at != std::string_view::npos; at = code.find("/*", at + 1)) {
+        if (std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 0) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Whether another call follows the first ");" outside a text: "T::exec_action(...);T::exec_action(...);".
+bool holds_more_than_one_call(std::string_view compact) {
+    bool quoted = false;
+    for (std::size_t at = 0; at + 2 < compact.size(); ++at) {
+        if (compact[at] == '"') quoted = !quoted;
+        if (!quoted && compact.substr(at, 2) == ");") return true;
+    }
+    return false;
+}
+
 // The codes of either kind run from 0 without a gap.
 std::optional<int> code_named(std::string_view kind, std::string_view name) {
     const auto signature_of = kind == "event" ? standin::event_signature : standin::action_signature;
@@ -88,6 +107,15 @@ private:
     enum class Where { unit_level, opening_brace, routine, unit, split_call };
 
     void read_line(std::string_view line) {
+        if (in_block_comment_) {
+            in_block_comment_ = line.find("*/") == std::string_view::npos;
+            return;
+        }
+        if (const std::size_t start = block_comment_start(line); start != std::string_view::npos) {
+            report("write comments with // at the start of each line, not " + quoted(line));
+            in_block_comment_ = line.find("*/", start + 2) == std::string_view::npos;
+            return;
+        }
         switch (where_) {
             case Where::unit_level: return at_unit_level(line);
             case Where::opening_brace:  // After "void NAME()" alone.
@@ -104,19 +132,35 @@ private:
         static const std::regex opening(R"(void (\w+)\(\) \{(\})?)");
         static const std::regex other_opening(R"((?:.*\s)?void\s+(\w+)\s*\(.*)");
         static const std::regex fixed(
-            R"(#include <scenario/trigger/stage\.h>|namespace scenario::stage\d+ \{|using T = trigger;)"
-            R"(|using G = gamedefine;|TriggerIds tid;|\}(?:  // namespace scenario::stage\d+)?)");
+            R"(#include <scenario/trigger/stage\.h>|using T = trigger;|using G = gamedefine;|TriggerIds tid;)"
+            R"(|\}(?:  // namespace scenario::stage\d+)?)");
+        static const std::regex opening_namespace(R"(namespace scenario::stage\d+ \{)");
         static const std::regex unit(R"((?:extern )?(?:const )?StageUnit unit\b.*)");
         std::match_results<std::string_view::const_iterator> found;
         if (line.starts_with("//")) {
             if (comment_.empty()) comment_line_ = line_;
             comment_ += (comment_.empty() ? "" : " ") + comment_text(line);
+            parting_line_ = 0;
             return;
         }
         const std::string comment = std::exchange(comment_, {});
-        if (line.empty() || std::regex_match(line.begin(), line.end(), fixed)) return;
+        const int parting = std::exchange(parting_line_, 0);
+        if (line.empty()) {
+            parting_line_ = comment.empty() ? parting : line_;
+            return;
+        }
+        if (std::regex_match(line.begin(), line.end(), fixed)) return;
+        if (std::regex_match(line.begin(), line.end(), opening_namespace)) {
+            if (namespace_line_ == 0) {
+                namespace_line_ = line_;
+            } else {
+                report("the file's lines are one namespace, opened at line " +
+                       std::to_string(namespace_line_) + ", and not a second " + quoted(line));
+            }
+            return;
+        }
         if (std::regex_match(line.begin(), line.end(), found, opening)) {
-            begin_routine(found[1], comment);
+            begin_routine(found[1], comment, comment.empty() ? parting : 0);
             if (!found[2].matched) where_ = Where::routine;
         } else if (std::regex_match(line.begin(), line.end(), found, other_opening)) {
             report("write a routine's first line as \"void " + found[1].str() + "() {\", not " +
@@ -135,8 +179,12 @@ private:
         }
     }
 
-    void begin_routine(const std::string& name, const std::string& comment) {
-        stage_.routines.push_back({name, line_, comment, comment_line_, {}});
+    void begin_routine(const std::string& name, const std::string& comment, int parting = 0) {
+        if (const RoutineText* first = stage_.routine(name); first != nullptr) {
+            report(name + " is defined a second time here, first at line " + std::to_string(first->line) +
+                   ": a stage defines each routine once");
+        }
+        stage_.routines.push_back({name, line_, comment, comment_line_, parting, {}});
         block_comment_.clear();
         reported_control_ = false;
     }
@@ -174,6 +222,10 @@ private:
         if (is_call && !code.ends_with(");")) {
             split_line_ = line_;
             where_ = Where::split_call;
+            return;
+        }
+        if (holds_more_than_one_call(without_blanks(code))) {
+            report(quoted(code) + " holds more than one call: write one call a line");
             return;
         }
         Statement statement{};
@@ -344,6 +396,9 @@ private:
     Where where_ = Where::unit_level;
     std::string comment_;  // Above the next routine.
     int comment_line_ = 0;
+    int parting_line_ = 0;  // Of a blank line right after a comment between routines.
+    int namespace_line_ = 0;
+    bool in_block_comment_ = false;
     std::string block_comment_;  // The last comment inside the routine.
     int block_comment_line_ = 0;
     bool in_comment_ = false;
