@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -958,6 +960,172 @@ TEST(StageCheck, TheGuideGivesTheCuesThatAreChecked) {
         EXPECT_EQ((*each)[3].str(), event_cue(trigger::event{code}, arguments)) << guide.string();
     }
     EXPECT_GT(rows, 0) << guide.string() << " gives no table of cues";
+}
+
+// The guide's table of relay cues holds what the check asks for, row by row.
+TEST(StageCheck, TheGuideGivesTheRelayCuesThatAreChecked) {
+    constexpr std::optional<int> at_once;
+    // The runners of each relay that a row shows, by the row's first cell.
+    const std::map<std::string, std::vector<std::set<Runner>>> relays = {
+        {"trigger 5's `TRIGGER(k, 1)`", {{{5, at_once}}}},
+        {"the same of triggers 2 and 3, or of 3, 4 and 5",
+         {{{2, at_once}, {3, at_once}}, {{3, at_once}, {4, at_once}, {5, at_once}}}},
+        {"the same of four or more triggers in a row",
+         {{{1, at_once}, {2, at_once}, {3, at_once}, {4, at_once}}}},
+        {"trigger 4's `DELAY_TRIGGER(k, 3)`, or `DELAY_TRIGGER(k, 1)`", {{{4, 3}}, {{4, 1}}}},
+        {"both kinds", {{{2, at_once}, {4, 1}}}},
+    };
+    const std::string text = read_file(guide);
+    const std::size_t table = text.find("| a relay run by | first sentence |");
+    ASSERT_NE(table, std::string::npos) << guide.string() << " gives no table of relay cues";
+    const std::string rows = text.substr(table, text.find("\n\n", table) - table);
+    const std::regex row(R"(\n\| ([^|]+) \| ([^|]+) \|)");
+    std::set<std::string> shown;
+    for (std::sregex_iterator each(rows.begin(), rows.end(), row), end; each != end; ++each) {
+        const std::string runners = (*each)[1];
+        const auto relay = relays.find(runners);
+        if (relay == relays.end()) {
+            ADD_FAILURE() << guide.string() << " shows relays that this test does not know: " << runners;
+            continue;
+        }
+        std::string cues;
+        for (const std::set<Runner>& each_relay : relay->second) {
+            cues += (cues.empty() ? "" : " ") + relay_cue(each_relay);
+        }
+        EXPECT_EQ((*each)[2].str(), cues) << guide.string() << ": " << runners;
+        shown.insert(runners);
+    }
+    EXPECT_EQ(shown.size(), relays.size()) << guide.string() << " leaves out a row of relay cues";
+}
+
+// The cues at the bounds that the guide's rows pass by.
+TEST(StageCheck, SaysWhenAHandlerRunsAtTheBounds) {
+    using enum trigger::event;
+    const std::vector<std::tuple<trigger::event, std::vector<int>, std::string>> events = {
+        {ARMY_RANGE,
+         {17, 2, 64, 0},
+         "Unit 17 and unit 64, radius 0, in range mode 2 (in the stand-in, the unit has left that range)."},
+        {AREA_RANGE,
+         {125, 2, 8337, 0},
+         "Unit 125 and area 8337, radius 0, in range mode 2 (in the stand-in, the unit has left that "
+         "range)."},
+        {ARMY_RANGE, {17, 1, 64, 1}, "Unit 17 comes within 1 area of unit 64."},
+        {GROUP_AREA_RANGE, {4, 1, 12359, 0}, "A unit of group 4 stands on area 12359."},
+        {ARMY_STATE, {4, 88, 3}, "Round 4 finds unit 88 in state 3."},
+        {GROUP_DIED, {3, 4}, "Group 3 is destroyed (qualifier 4; in the stand-in, by round 4)."},
+        {AREA_LOST_ALLIANCE,
+         {6279, 2, 7},
+         "Alliance 2 loses area 6279 (qualifier 7; in the stand-in, by round 7)."},
+    };
+    for (const auto& [event, arguments, cue] : events) EXPECT_EQ(event_cue(event, arguments), cue);
+
+    constexpr std::optional<int> at_once;
+    const std::vector<std::pair<std::set<Runner>, std::string>> relays = {
+        {{{1, at_once}, {3, at_once}, {5, at_once}, {7, at_once}}, "Relay, run by trigger 1, 3, 5 or 7."},
+        {{{1, at_once}, {2, at_once}, {3, at_once}, {5, at_once}}, "Relay, run by trigger 1, 2, 3 or 5."},
+        {{{2, at_once}, {3, at_once}, {4, at_once}, {5, at_once}, {6, at_once}},
+         "Relay, run by any of triggers 2 to 6."},
+        {{{1, at_once}, {2, at_once}, {3, at_once}, {4, at_once}, {6, 2}},
+         "Relay, run by any of triggers 1 to 4 or 2 rounds after trigger 6."},
+        {{{3, 2}, {4, 0}}, "Relay, run 2 rounds after trigger 3 or 0 rounds after trigger 4."},
+    };
+    for (const auto& [runners, cue] : relays) EXPECT_EQ(relay_cue(runners), cue);
+}
+
+// Texts that once made the check throw, or read past what it holds: each is a finding at its line.
+TEST(StageCheck, ReportsOddTextsAtTheirLines) {
+    const std::string no_routines = "extern const StageUnit unit = stage_unit<init>;\n";
+    const std::vector<std::tuple<std::string, Findings>> probes = {
+        {"extern const StageUnit unit = stage_unit< >;\n",
+         {{Rule::unit_list, 1, "stage_unit lists nothing where init belongs"}}},
+        {no_routines, {{Rule::unit_list, 1, "stage_unit lists init, which this file does not define"}}},
+        {"void trigger_handle_1() {\n}\n\n" + no_routines,
+         {{Rule::unit_list, 4, "stage_unit lists init, which this file does not define"}}},
+        {"void init() {\n}\n\nvoid trigger_handle_9999999999() {\n}\n\n" + no_routines,
+         {{Rule::never_created, 4,
+           "trigger_handle_9999999999 is none of the stage's routines, which are init and its triggers' "
+           "handlers"}}},
+        {"",
+         {{Rule::form, 1,
+           "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, "
+           "trigger_handle_1, "
+           "...>;"}}},
+        {"/* a comment that the file never ends\n\nvoid init() {\n",
+         {{Rule::form, 1,
+           R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
+    };
+    for (const auto& [text, expected] : probes) {
+        const StageText stage = read_stage(11701, text);
+        EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text;
+    }
+}
+
+// Arbitrary edits of the guide's stage give findings within the file's lines, and never stop the check, nor
+// do they where the rule form is left out and the later rules read what the reader made of the lines.
+TEST(StageCheck, KeepsToTheFileWhateverItHolds) {
+    const GuideStage stage = guide_stage();
+    const std::vector<std::string> pieces = {
+        "{",
+        "}",
+        "(",
+        ")",
+        ";",
+        ",",
+        "\"",
+        "//",
+        "/*",
+        "*/",
+        "\n",
+        "\n\n",
+        " ",
+        "0",
+        "-1",
+        "2147483648",
+        "tid[",
+        "]",
+        "T::",
+        "G::ai::GUARD",
+        "T::exec_action(T::action::TRIGGER, ",
+        "T::exec_action(T::action::DELAY_TRIGGER, ",
+        "T::add_event(tid[1], T::event::",
+        "NONE",
+        "void trigger_handle_",
+        "() {",
+        "stage_unit<",
+        ">",
+        "init",
+        "// Id 99999999999 is deliberate: so.\n",
+        "namespace scenario::stage11701 {",
+        "if (",
+        "TriggerIds tid;",
+    };
+    std::mt19937 random(20261230);  // The same texts on every run.
+    const auto below = [&](std::size_t bound) { return bound == 0 ? 0 : random() % bound; };
+    for (int run = 0; run < 2000; ++run) {
+        std::string text = stage.text;
+        for (std::size_t edits = 1 + below(4); edits > 0; --edits) {
+            const std::size_t at = below(text.size() + 1);
+            switch (below(3)) {
+                case 0: text.erase(at, below(40)); break;
+                case 1: text.insert(at, pieces[below(pieces.size())]); break;
+                default: text.insert(at, text.substr(below(text.size()), below(80))); break;
+            }
+        }
+        const int lines =
+            std::max(1, static_cast<int>(std::ranges::count(text, '\n') + (text.ends_with('\n') ? 0 : 1)));
+        StageText read;
+        ASSERT_NO_THROW(read = read_stage(stage.id, text)) << text;
+        for (const bool with_form : {true, false}) {
+            if (!with_form) read.unreadable.clear();
+            Verdict verdict;
+            ASSERT_NO_THROW(verdict = check_stage(read, as_written(read))) << text;
+            for (const Finding& finding : verdict.findings) {
+                EXPECT_TRUE(finding.line >= 1 && finding.line <= lines)
+                    << finding.line << ": " << finding.message << " in a file of " << lines << " lines:\n"
+                    << text;
+            }
+        }
+    }
 }
 
 // The messages above name the arguments as trigger.h documents them.

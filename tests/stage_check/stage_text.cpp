@@ -385,7 +385,8 @@ private:
         stage_.unit = std::move(unit);
     }
 
-    void report(const std::string& message) { report_at(line_, message); }
+    // An empty file has no line of its own, so it is told at its first.
+    void report(const std::string& message) { report_at(std::max(line_, 1), message); }
 
     void report_at(int line, const std::string& message) {
         stage_.unreadable.push_back({Rule::form, line, message});
