@@ -840,7 +840,7 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
         tested.insert(sample.rule);
     }
     for (int rule = 0; !rule_name(Rule{rule}).empty(); ++rule) {
-        // A slip kept on purpose is known outside check_stage, and held by the test of the stages.
+        // The markers that keep slips on purpose are judged outside check_stage, and held by their own tests.
         if (rule_name(Rule{rule}) == "deliberate") continue;
         EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << rule_name(Rule{rule});
     }
