@@ -742,6 +742,13 @@ const std::vector<Clean> clean_samples = {
        "    util::messagebox(\"Relief!\");  // After a text.\n"
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);// Before format.\n"
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 2, 4259);  //\n"}}},
+    {"texts and comments that hold what would begin a comment or end a call",
+     {{h3_body,
+       "    util::log(\"see /* here */\");\n    util::messagebox(\"done); next\");  // not /* a block\n" +
+           h3_body}}},
+    {"a note parted by a blank line from the comment of the handler below it",
+     {{"// Relay, run by trigger 1.\n",
+       "// Trigger 3 brings in the relief.\n\n// Relay, run by trigger 1.\n"}}},
     {"lines that end in blanks, or as on Windows",
      {{"void trigger_handle_3() {\n" + h3_body,
        "void trigger_handle_3() {  \r\n    T::exec_action(T::action::APPEAR_REINFORCEMENT, "
@@ -863,23 +870,33 @@ TEST(StageCheck, KnowsAFindingsTriggerByTheWordsItBeginsWith) {
 
 TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     const GuideStage stage = guide_stage();
-    const auto [text, problem] = planted(
-        stage.text, {{"void trigger_handle_1() {\n", "inline void trigger_handle_1() {\n    return;\n"},
-                     {"void trigger_handle_2() {\n",
-                      "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
-                      "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
-                      "    while (true) {\n    }\n"},
-                     {h3_body + "}\n",
-                      "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
-                      "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
-                     {"\nextern const", "void prepare();\nint rounds = 6;\n\nextern const"}});
+    const auto [text, problem] =
+        planted(stage.text,
+                {{"// Area 4100", "/* Triggers 1 and 2\n   switch each other off. */\n// Area 4100"},
+                 {"void trigger_handle_1() {\n",
+                  "inline void trigger_handle_1() {\n    return;\n"
+                  "    T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);\n"},
+                 {"// Round 6", "/* Either-or. */\n// Round 6"},
+                 {"void trigger_handle_2() {\n",
+                  "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
+                  "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
+                  "    while (true) {\n    }\n"},
+                 {h3_body + "}\n",
+                  "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
+                  "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
+                 {"\nextern const", "void prepare();\nint rounds = 6;\n\nextern const"}});
     ASSERT_EQ(problem, "");
     // Each at the line on which its text ends.
     const std::vector<std::pair<std::string, std::string>> expected_at = {
+        {"/* Triggers", R"m(write comments with // at the start of each line, not "/* Triggers 1 and 2")m"},
         {"inline void trigger_handle_1() {",
          R"m(write a routine's first line as "void trigger_handle_1() {", not "inline void trigger_handle_1() {")m"},
         {"return;",
          R"m(trigger 1's handler holds no conditions, loops or returns, only calls, and so not "return;")m"},
+        {"0);T::exec_action",
+         R"m("T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);" holds more than )m"
+         R"m(one call: write one call a line)m"},
+        {"/* Either", R"m(write comments with // at the start of each line, not "/* Either-or. */")m"},
         {"void trigger_handle_2()\n",
          R"m(write a routine's first line as "void trigger_handle_2() {", not "void trigger_handle_2()")m"},
         {"for (int i",
