@@ -1052,7 +1052,10 @@ TEST(StageCheck, SaysWhenAHandlerRunsAtTheBounds) {
 // Texts that once made the check throw, or read past what it holds: each is a finding at its line.
 TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     const std::string no_routines = "extern const StageUnit unit = stage_unit<init>;\n";
-    const std::vector<std::tuple<std::string, Findings>> probes = {
+    const std::string no_unit =
+        "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, "
+        "trigger_handle_1, ...>;";
+    std::vector<std::tuple<std::string, Findings>> probes = {
         {"extern const StageUnit unit = stage_unit< >;\n",
          {{Rule::unit_list, 1, "stage_unit lists nothing where init belongs"}}},
         {no_routines, {{Rule::unit_list, 1, "stage_unit lists init, which this file does not define"}}},
@@ -1071,6 +1074,15 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
          {{Rule::form, 1,
            R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
     };
+    std::string long_unit = "extern const StageUnit unit = stage_unit<init";
+    for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
+    probes.emplace_back(long_unit + ">;\n", Findings{{Rule::form, 1,
+                                                      "write the unit as extern const StageUnit unit = "
+                                                      "stage_unit<init, trigger_handle_1, ...>;"}});
+    probes.emplace_back(
+        "void init() {\n    " + std::string(40000, '1') + "\n}\n",
+        Findings{
+            {Rule::form, 2, "this line is 40000 characters long, and a stage's lines are at most 4096"}});
     for (const auto& [text, expected] : probes) {
         const StageText stage = read_stage(11701, text);
         EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text;

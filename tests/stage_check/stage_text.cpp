@@ -11,6 +11,10 @@
 namespace scenario::stage_check {
 namespace {
 
+// The regular expressions below recurse once a character or so, and a line far longer than a stage's would
+// exhaust the stack.
+constexpr std::size_t longest_line = 4096;
+
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
@@ -87,7 +91,13 @@ public:
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             ++line_;
-            read_line(trimmed(text.substr(start, end - start)));
+            const std::string_view line = trimmed(text.substr(start, end - start));
+            if (line.size() <= longest_line) {
+                read_line(line);
+            } else {
+                report("this line is " + std::to_string(line.size()) +
+                       " characters long, and a stage's lines are at most " + std::to_string(longest_line));
+            }
             start = end + 1;
         }
         if (where_ == Where::routine) report("the file ends inside " + stage_.routines.back().name);
@@ -366,10 +376,11 @@ private:
         static const std::regex global(
             R"(extern const StageUnit unit = with_global_tid\(tid, stage_unit<([\w:, ]+)>\);)");
         const bool joins = unit_text_.empty() || unit_text_.ends_with('(') || unit_text_.ends_with('<');
-        unit_text_ += (joins ? "" : " ") + std::string(line);
+        if (unit_text_.size() <= longest_line) unit_text_ += (joins ? "" : " ") + std::string(line);
         if (!line.ends_with(';')) return;
         where_ = Where::unit_level;
         std::smatch found;
+        // A unit cut short at the longest line holds no ">;", and matches neither.
         if (!std::regex_match(unit_text_, found, plain) && !std::regex_match(unit_text_, found, global)) {
             report_at(unit_line_,
                       "write the unit as extern const StageUnit unit = "
