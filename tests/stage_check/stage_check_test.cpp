@@ -153,11 +153,11 @@ const std::vector<Sample> samples = {
      "/* Relay",
      R"m(write comments with // at the start of each line, not "/* Relay, run by trigger 1.")m"},
     {"a comment in /* */ after a call",
-     {{"G::moral::INCREASED);\n", "G::moral::INCREASED);  /* Group 1\n    comes in. */\n"}},
+     {{"G::moral::INCREASED);\n",
+       "G::moral::INCREASED);\n    util::log(\"morale\");  /* Group 1\n    comes in. */\n"}},
      Rule::form,
      "/* Group 1",
-     R"m(write comments with // at the start of each line, not )m"
-     R"m("T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED);  /* Group 1")m"},
+     R"m(write comments with // at the start of each line, not "util::log("morale");  /* Group 1")m"},
     {"two calls on one line",
      {{h3_body,
        "    T::exec_action(T::action::DIALOGUE, 11711);T::exec_action(T::action::DIALOGUE, 11712);\n"}},
@@ -727,6 +727,7 @@ const std::vector<Clean> clean_samples = {
      {{h3_body,
        "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::alliance::ALLIANCE_B, 0, \"aa460b\");\n"
        "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 4, 1, 170070011);\n"
+       "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 4, 1, 11159051);\n"
        "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, 0);\n"}}},
     {"a dialogue id that the comment above marks, and a trailing comment",
      {{h3_body,
@@ -1074,6 +1075,11 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
          {{Rule::form, 1,
            R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
     };
+    const std::string least_stage = "void init() {\n}\n\n" + no_routines;
+    probes.emplace_back("// " + std::string(4093, 'x') + '\n' + least_stage, Findings{});
+    probes.emplace_back(
+        "// " + std::string(4094, 'x') + '\n' + least_stage,
+        Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
     std::string long_unit = "extern const StageUnit unit = stage_unit<init";
     for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
     probes.emplace_back(long_unit + ">;\n", Findings{{Rule::form, 1,

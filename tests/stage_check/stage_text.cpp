@@ -44,7 +44,7 @@ std::size_t block_comment_start(std::string_view line) {
     return std::string_view::npos;
 }
 
-// Whether another call follows the first ");" outside a text: "T::exec_action(...);T::exec_action(...);".
+// Whether more follows a ");" outside a text: "T::exec_action(...);T::exec_action(...);".
 bool holds_more_than_one_call(std::string_view compact) {
     bool quoted = false;
     for (std::size_t at = 0; at + 2 < compact.size(); ++at) {
@@ -150,7 +150,6 @@ private:
         if (line.starts_with("//")) {
             if (comment_.empty()) comment_line_ = line_;
             comment_ += (comment_.empty() ? "" : " ") + comment_text(line);
-            parting_line_ = 0;
             return;
         }
         const std::string comment = std::exchange(comment_, {});
@@ -175,7 +174,7 @@ private:
         } else if (std::regex_match(line.begin(), line.end(), found, other_opening)) {
             report("write a routine's first line as \"void " + found[1].str() + "() {\", not " +
                    quoted(line));
-            begin_routine(found[1], comment);
+            begin_routine(found[1], comment, 0);  // The finding above stops the check before its cue.
             if (line.ends_with('{')) where_ = Where::routine;
             if (!line.ends_with('{') && !line.ends_with('}')) where_ = Where::opening_brace;
         } else if (std::regex_match(line.begin(), line.end(), unit)) {
@@ -189,7 +188,7 @@ private:
         }
     }
 
-    void begin_routine(const std::string& name, const std::string& comment, int parting = 0) {
+    void begin_routine(const std::string& name, const std::string& comment, int parting) {
         if (const RoutineText* first = stage_.routine(name); first != nullptr) {
             report(name + " is defined a second time here, first at line " + std::to_string(first->line) +
                    ": a stage defines each routine once");
