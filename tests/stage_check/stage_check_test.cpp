@@ -553,6 +553,11 @@ const std::vector<Sample> samples = {
      Rule::argument_kind,
      "T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::ai::GUARD, 0, 0);",
      "trigger 3: CHANGE_ALLIANCE's alliance takes a number or a G::alliance, not G::ai::GUARD"},
+    {"an empty text where a number belongs",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, \"\", 0, 0);\n"}},
+     Rule::argument_kind,
+     "CHANGE_ALLIANCE",
+     R"m(trigger 3: CHANGE_ALLIANCE's alliance takes a number or a G::alliance, not "")m"},
     {"a colour of five digits",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"aa460\");\n"}},
      Rule::colour,
@@ -877,7 +882,7 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
                  {"void trigger_handle_1() {\n",
                   "inline void trigger_handle_1() {\n    return;\n"
                   "    T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);\n"},
-                 {"// Round 6", "/* Either-or. */\n// Round 6"},
+                 {"// Round 6", "/**/\n// Round 6"},
                  {"void trigger_handle_2() {\n",
                   "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
                   "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
@@ -897,7 +902,7 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
         {"0);T::exec_action",
          R"m("T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);" holds more than )m"
          R"m(one call: write one call a line)m"},
-        {"/* Either", R"m(write comments with // at the start of each line, not "/* Either-or. */")m"},
+        {"/**/", R"m(write comments with // at the start of each line, not "/**/")m"},
         {"void trigger_handle_2()\n",
          R"m(write a routine's first line as "void trigger_handle_2() {", not "void trigger_handle_2()")m"},
         {"for (int i",
