@@ -627,6 +627,16 @@ const std::vector<Sample> samples = {
      "trigger 3: the comment marks id 99999999999999999999 as deliberate, but no DIALOGUE below it shows "
      "that "
      "id outside the numbering"},
+    {"a mark that no dialogue id needs, below a handler that ends in a comment",
+     {{"3, 1);\n}", "3, 1);\n    // Trigger 3 brings in the relief.\n}"},
+      {"    T::exec_action(T::action::TRIGGER, 1, 0);\n",
+       "    // Id 11711 is deliberate: the host shows its own text.\n    T::exec_action(T::action::TRIGGER, "
+       "1, 0);\n"}},
+     Rule::dialogue,
+     "// Id 11711",
+     "trigger 2: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
+     "the "
+     "numbering"},
     {"a dialogue id of the next stage",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11721);\n"}},
      Rule::dialogue,

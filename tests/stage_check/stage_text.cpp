@@ -195,6 +195,7 @@ private:
         }
         stage_.routines.push_back({name, line_, comment, comment_line_, parting, {}});
         block_comment_.clear();
+        in_comment_ = false;  // A comment that ends the routine before is not this one's.
         reported_control_ = false;
     }
 
