@@ -205,10 +205,8 @@ private:
     // Handlers are bound by their place in the list, and no host call would show two of them swapped.
     // The first routine out of its place is the slip; those after it would only follow from it.
     void check_unit_list(const UnitText& unit) {
-        if (unit.listed.empty()) {
+        if (unit.listed.empty())
             stop(Rule::unit_list, unit.line, "stage_unit lists nothing where init belongs");
-            return;
-        }
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {

@@ -462,7 +462,8 @@ const std::vector<Sample> samples = {
      R"m(tid[4] = T::create("trigger_handle_4");)m",
      "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
     {"a handler beyond the last trigger",
-     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
+     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body +
+                            "    T::exec_action(T::action::TRIGGER, 9, 1);\n}\n"},
       {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
      Rule::never_created,
      "void trigger_handle_4() {",
@@ -1075,6 +1076,8 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
         {"extern const StageUnit unit = stage_unit< >;\n",
          {{Rule::unit_list, 1, "stage_unit lists nothing where init belongs"}}},
         {no_routines, {{Rule::unit_list, 1, "stage_unit lists init, which this file does not define"}}},
+        {"extern const StageUnit unit = stage_unit<init, trigger_handle_1>;\n",
+         {{Rule::unit_list, 1, "stage_unit lists init, which this file does not define"}}},
         {"void trigger_handle_1() {\n}\n\n" + no_routines,
          {{Rule::unit_list, 4, "stage_unit lists init, which this file does not define"}}},
         {"void init() {\n}\n\nvoid trigger_handle_9999999999() {\n}\n\n" + no_routines,
