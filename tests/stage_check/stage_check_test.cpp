@@ -140,7 +140,7 @@ const std::vector<Sample> samples = {
      {{"using G = gamedefine;\n", "using G = gamedefine;\nconst int rounds = 6;\n"}},
      Rule::form,
      "const int rounds = 6;",
-     R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: comments, )m"
+     R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
      R"m("void NAME() {" and the definition of its unit)m"},
     {"a comment in `/* */`",
      {{"// Relay, run by trigger 1.\n", "/* Relay, run by trigger 1. */\n"}},
@@ -925,7 +925,7 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
          R"m(not "}  // trigger 3")m"},
         {"void prepare();", R"m(write a routine's first line as "void prepare() {", not "void prepare();")m"},
         {"int rounds",
-         R"m("int rounds = 6;" is none of the lines that a stage holds between its routines: comments, )m"
+         R"m("int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
          R"m("void NAME() {" and the definition of its unit)m"},
     };
     std::vector<std::pair<int, std::string>> expected;

@@ -183,7 +183,7 @@ private:
             in_unit(line);
         } else {
             report(quoted(line) +
-                   " is none of the lines that a stage holds between its routines: comments, "
+                   " is none of the lines that a stage holds between its routines: // comments, "
                    "\"void NAME() {\" and the definition of its unit");
         }
     }
