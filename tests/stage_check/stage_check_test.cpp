@@ -463,7 +463,8 @@ const std::vector<Sample> samples = {
      "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
     {"a handler beyond the last trigger",
      {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body +
-                            "    T::exec_action(T::action::TRIGGER, 9, 1);\n}\n"},
+                            "    // Id 11711 is deliberate: it goes unjudged.\n    "
+                            "T::exec_action(T::action::TRIGGER, 9, 1);\n}\n"},
       {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
      Rule::never_created,
      "void trigger_handle_4() {",
