@@ -1085,11 +1085,7 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
          {{Rule::never_created, 4,
            "trigger_handle_9999999999 is none of the stage's routines, which are init and its triggers' "
            "handlers"}}},
-        {"",
-         {{Rule::form, 1,
-           "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, "
-           "trigger_handle_1, "
-           "...>;"}}},
+        {"", {{Rule::form, 1, no_unit}}},
         {"/* a comment that the file never ends\n\nvoid init() {\n",
          {{Rule::form, 1,
            R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
@@ -1110,7 +1106,7 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
             {Rule::form, 2, "this line is 40000 characters long, and a stage's lines are at most 4096"}});
     for (const auto& [text, expected] : probes) {
         const StageText stage = read_stage(11701, text);
-        EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text;
+        EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text.substr(0, 200);
     }
 }
 
@@ -1118,41 +1114,39 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
 // do they where the rule form is left out and the later rules read what the reader made of the lines.
 TEST(StageCheck, KeepsToTheFileWhateverItHolds) {
     const GuideStage stage = guide_stage();
-    const std::vector<std::string> pieces = {
-        "{",
-        "}",
-        "(",
-        ")",
-        ";",
-        ",",
-        "\"",
-        "//",
-        "/*",
-        "*/",
-        "\n",
-        "\n\n",
-        " ",
-        "0",
-        "-1",
-        "2147483648",
-        "tid[",
-        "]",
-        "T::",
-        "G::ai::GUARD",
-        "T::exec_action(T::action::TRIGGER, ",
-        "T::exec_action(T::action::DELAY_TRIGGER, ",
-        "T::add_event(tid[1], T::event::",
-        "NONE",
-        "void trigger_handle_",
-        "() {",
-        "stage_unit<",
-        ">",
-        "init",
-        "// Id 99999999999 is deliberate: so.\n",
-        "namespace scenario::stage11701 {",
-        "if (",
-        "TriggerIds tid;",
-    };
+    const std::vector<std::string> pieces = {"{",
+                                             "}",
+                                             "(",
+                                             ")",
+                                             ";",
+                                             ",",
+                                             "\"",
+                                             "//",
+                                             "/*",
+                                             "*/",
+                                             "\n",
+                                             "\n\n",
+                                             " ",
+                                             "0",
+                                             "-1",
+                                             "2147483648",
+                                             "tid[",
+                                             "]",
+                                             "T::",
+                                             "G::ai::GUARD",
+                                             "T::exec_action(T::action::TRIGGER, ",
+                                             "T::exec_action(T::action::DELAY_TRIGGER, ",
+                                             "T::add_event(tid[1], T::event::",
+                                             "NONE",
+                                             "void trigger_handle_",
+                                             "() {",
+                                             "stage_unit<",
+                                             ">",
+                                             "init",
+                                             "// Id 99999999999 is deliberate: so.\n",
+                                             "namespace scenario::stage11701 {",
+                                             "if (",
+                                             "TriggerIds tid;"};
     std::mt19937 random(20261230);  // The same texts on every run.
     const auto below = [&](std::size_t bound) { return bound == 0 ? 0 : random() % bound; };
     for (int run = 0; run < 2000; ++run) {
