@@ -193,7 +193,7 @@ private:
             report(name + " is defined a second time here, first at line " + std::to_string(first->line) +
                    ": a stage defines each routine once");
         }
-        stage_.routines.push_back({name, line_, comment, comment_line_, parting, {}});
+        stage_.routines.push_back({name, line_, comment, comment_line_, {}, parting});
         block_comment_.clear();
         in_comment_ = false;  // A comment that ends the routine before is not this one's.
         reported_control_ = false;
