@@ -121,26 +121,33 @@ std::string trigger_no(int k) {
     return "trigger " + std::to_string(k);
 }
 
-// "10243 and 10244" in "Ids 10243 and 10244 are deliberate: ...".
-std::set<int> marked_ids(const std::string& comment) {
+// "10243" and "10244" in "Ids 10243 and 10244 are deliberate: ...", as written, since a slip may make an id
+// that no int holds.
+std::set<std::string> marked_ids(const std::string& comment) {
     static const std::regex mark(R"(\bIds? (\d+(?:(?:, | and )\d+)*) (?:is|are) deliberate\b)");
     static const std::regex number(R"(\d+)");
-    std::set<int> ids;
+    std::set<std::string> ids;
     for (std::sregex_iterator each(comment.begin(), comment.end(), mark), end; each != end; ++each) {
         const std::string list = (*each)[1];
         for (std::sregex_iterator id(list.begin(), list.end(), number), last; id != last; ++id) {
-            ids.insert(std::stoi(id->str()));
+            ids.insert(id->str());
         }
     }
     return ids;
+}
+
+// The handlers that the unit lists after init.
+int listed_handlers(const UnitText& unit) {
+    return std::max(static_cast<int>(unit.listed.size()) - 1, 0);
 }
 
 class Check {
 public:
     Check(const StageText& stage, const Behaviour& behaviour) : stage_(stage), behaviour_(behaviour) {}
 
+    // Each rule guards what it reads, rather than trust the rules before it to have stopped at a slip.
     Verdict run() {
-        if (!stage_.unreadable.empty()) return finish(stage_.unreadable);
+        if (!stage_.unreadable.empty() || !stage_.unit) return finish(stage_.unreadable);
         const UnitText& unit = *stage_.unit;
         // A trigger deleted without renumbering would otherwise show first as a handler out of its place.
         if (const RoutineText* init = stage_.routine("init"); init != nullptr) walk_init(*init);
@@ -148,24 +155,22 @@ public:
         if (stopping_.empty()) compare_calls(unit);
         if (!stopping_.empty()) return finish(stopping_);
 
-        const RoutineText& init = *stage_.routine("init");
-        handlers_ = static_cast<int>(unit.listed.size()) - 1;
+        handlers_ = listed_handlers(unit);
         check_handlers_against_triggers(unit);
-        for (const Statement& statement : init.statements) {
+        for (const Statement& statement : statements_of(stage_.routine("init"))) {
             if (statement.kind == Statement::Kind::add_event) check_event(statement);
         }
         for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
-            for (const Statement& statement : stage_.routine(handler_name(k))->statements) {
-                check_handler_call(k, statement);
-            }
+            for (const Statement& statement : statements_of(handler(k))) check_handler_call(k, statement);
         }
         check_marks();
         for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
-            const RoutineText& handler = *stage_.routine(handler_name(k));
+            if (handler(k) == nullptr) continue;
             if (!reachable(k)) {
-                report(Rule::unreached_relay, handler.line, trigger_no(k) + ": a relay that nothing runs");
+                report(Rule::unreached_relay, handler(k)->line,
+                       trigger_no(k) + ": a relay that nothing runs");
             } else {
-                check_cue(k, handler);
+                check_cue(k, *handler(k));
             }
         }
         Verdict verdict = finish(findings_);
@@ -176,9 +181,17 @@ public:
 
 private:
     static Verdict finish(Findings findings) {
-        std::ranges::sort(findings, {},
-                          [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
+        std::ranges::stable_sort(findings, {},
+                                 [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
         return {std::move(findings), false, {}};
+    }
+
+    // Null for a handler that the file lacks, which the rule unit_list reports.
+    const RoutineText* handler(int k) const { return stage_.routine(handler_name(k)); }
+
+    static const std::vector<Statement>& statements_of(const RoutineText* routine) {
+        static const std::vector<Statement> none;
+        return routine != nullptr ? routine->statements : none;
     }
 
     void report(Rule rule, int line, std::string message) {
@@ -192,6 +205,8 @@ private:
     // Handlers are bound by their place in the list, and no host call would show two of them swapped.
     // The first routine out of its place is the slip; those after it would only follow from it.
     void check_unit_list(const UnitText& unit) {
+        if (unit.listed.empty())
+            stop(Rule::unit_list, unit.line, "stage_unit lists nothing where init belongs");
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
@@ -210,24 +225,25 @@ private:
     // The lines are what the rules judge, so they must be all that the unit does.
     void compare_calls(const UnitText& unit) {
         if (!behaviour_.loading.empty()) stop(Rule::behaviour, unit.line, "loading the unit calls the host");
-        compare(*stage_.routine("init"), "init", calls_of(stage_.routine("init")), behaviour_.init);
-        if (behaviour_.handlers.size() + 1 != unit.listed.size()) {
+        compare(stage_.routine("init"), "init", behaviour_.init);
+        if (std::ssize(behaviour_.handlers) != listed_handlers(unit)) {
             stop(Rule::behaviour, unit.line,
                  "the unit binds " + std::to_string(behaviour_.handlers.size()) +
-                     " handlers, but its lines list " + std::to_string(unit.listed.size() - 1));
+                     " handlers, but its lines list " + std::to_string(listed_handlers(unit)));
             return;
         }
         for (std::size_t k = 1; k < unit.listed.size(); ++k) {
-            const RoutineText& handler = *stage_.routine(unit.listed[k]);
-            compare(handler, trigger_no(static_cast<int>(k)) + "'s handler", calls_of(&handler),
+            compare(stage_.routine(unit.listed[k]), trigger_no(static_cast<int>(k)) + "'s handler",
                     behaviour_.handlers[k - 1]);
         }
     }
 
-    void compare(const RoutineText& routine, const std::string& who, const Calls& shown, const Calls& made) {
+    void compare(const RoutineText* routine, const std::string& who, const Calls& made) {
+        if (routine == nullptr) return;
+        const Calls shown = calls_of(routine);
         const auto i = static_cast<std::size_t>(std::ranges::mismatch(shown, made).in1 - shown.begin());
         if (i == shown.size() && i == made.size()) return;
-        const int line = i < routine.statements.size() ? routine.statements[i].line : routine.line;
+        const int line = i < routine->statements.size() ? routine->statements[i].line : routine->line;
         stop(Rule::behaviour, line,
              who + " makes other calls than its lines show: " +
                  (i < made.size() ? describe(made[i]) : "nothing") +
@@ -291,7 +307,8 @@ private:
             }
         }
         for (int k = triggers_ + 1; k <= handlers_; ++k) {
-            report(Rule::never_created, stage_.routine(handler_name(k))->line,
+            if (handler(k) == nullptr) continue;
+            report(Rule::never_created, handler(k)->line,
                    handler_name(k) + " is bound, but init creates no " + trigger_no(k));
         }
         for (const RoutineText& routine : stage_.routines) {
@@ -347,12 +364,15 @@ private:
     bool check_arguments(int k, const Statement& statement) {
         const standin::Signature& signature = signature_of(statement);
         const std::size_t reported = findings_.size();
-        for (std::size_t place = 0; place < std::min(statement.arguments.size(), signature.parameters.size());
-             ++place) {
-            check_place(k, statement, signature, place);
+        // A list of the wrong length puts arguments in the wrong places, which would make misleading
+        // findings.
+        if (statement.arguments.size() == signature.parameters.size()) {
+            for (std::size_t place = 0; place < signature.parameters.size(); ++place) {
+                check_place(k, statement, signature, place);
+            }
+            if (findings_.size() != reported) return false;
+            if (signature.accepts(values_of(statement))) return true;
         }
-        if (findings_.size() != reported) return false;
-        if (signature.accepts(values_of(statement))) return true;
         report(Rule::arguments, statement.line,
                trigger_no(k) + ": " + std::string(signature.name) + " takes (" + parameter_names(signature) +
                    "), not (" + as_listed(statement.arguments) + ')');
@@ -373,8 +393,8 @@ private:
             if (!readable) {
                 report(Rule::colour, statement.line,
                        where +
-                           " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or the same in "
-                           "decimal as in 170070011, not " +
+                           " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and "
+                           "blue in three decimal digits each as in 170070011, not " +
                            written.text);
             }
             return;
@@ -396,12 +416,14 @@ private:
         const std::optional<int> first = dialogue_id(stage_.stage_id, 1);
         const std::optional<int> next = dialogue_id(stage_.stage_id + 1, 1);
         if (first && next && *first <= dialogue && dialogue < *next) return;
-        const std::set<int> marked = marked_ids(statement.comment);
-        for (const int id : marked) accounted_marks_.emplace(statement.comment_line, id);
-        if (marked.contains(dialogue)) {
+        const std::set<std::string> marked = marked_ids(statement.comment);
+        if (marked.contains(std::to_string(dialogue))) {
+            accounted_marks_.emplace(statement.comment_line, std::to_string(dialogue));
             marked_dialogues_.insert(dialogue);
             return;
         }
+        // The finding says that the comment marks another, so those marks make no finding of their own.
+        for (const std::string& id : marked) accounted_marks_.emplace(statement.comment_line, id);
         const std::string shown = trigger_no(k) + ": DIALOGUE(" + std::to_string(dialogue) + ")";
         std::string message = !first || !next
                                   ? shown + " in series " + std::to_string(series_of(stage_.stage_id)) +
@@ -415,11 +437,11 @@ private:
     // A comment that marks an id as deliberate where no call shows it would hide the next slip there.
     void check_marks() {
         for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
-            for (const Statement& statement : stage_.routine(handler_name(k))->statements) {
-                for (const int id : marked_ids(statement.comment)) {
+            for (const Statement& statement : statements_of(handler(k))) {
+                for (const std::string& id : marked_ids(statement.comment)) {
                     if (accounted_marks_.emplace(statement.comment_line, id).second) {
                         report(Rule::dialogue, statement.comment_line,
-                               trigger_no(k) + ": the comment marks id " + std::to_string(id) +
+                               trigger_no(k) + ": the comment marks id " + id +
                                    " as deliberate, but no DIALOGUE below it shows that id outside the "
                                    "numbering");
                     }
@@ -443,25 +465,37 @@ private:
     void check_cue(int k, const RoutineText& handler) {
         if (named_by_malformed_calls_.contains(k)) return;
         const auto event = events_.find(k);
-        std::string because = trigger_no(k);
-        std::string cue;
-        if (event == events_.end() || event->second->name == "NONE") {
-            because += " is a relay";
-            cue = relay_cue(runners_[k]);
-        } else if (well_formed_.contains(k)) {
-            const Statement& statement = *event->second;
-            because += " waits for " + statement.name + '(' + as_listed(statement.arguments) + ')';
-            std::vector<int> numbers;
-            for (const Written& written : statement.arguments) numbers.push_back(written.value);
-            cue = event_cue(trigger::event{statement.code}, numbers);
-        } else {
-            return;  // Its event is reported.
-        }
+        const bool relay = event == events_.end() || event->second->name == "NONE";
+        if (!relay && !well_formed_.contains(k)) return;  // Its event is reported.
+        const Statement* statement = relay ? nullptr : event->second;
+        const std::string cue = relay ? relay_cue(runners_[k])
+                                      : event_cue(trigger::event{statement->code}, numbers_of(*statement));
         const std::string found = first_sentence(handler.comment);
         if (found == cue) return;
-        report(Rule::cue, handler.comment.empty() ? handler.line : handler.comment_line,
-               because + ", so its comment must begin \"" + cue + '"' +
-                   (found.empty() ? ", and it has none" : ", not \"" + found + '"'));
+        const std::string because = relay ? trigger_no(k) + " is a relay"
+                                          : trigger_no(k) + " waits for " + statement->name + '(' +
+                                                as_listed(statement->arguments) + ')';
+        if (found.empty() && handler.parting_line != 0) {
+            report(Rule::cue, handler.parting_line,
+                   "this blank line parts " + trigger_no(k) + "'s handler from its comment: remove it");
+        } else if (found.empty()) {
+            report(Rule::cue, handler.line,
+                   because + ", so its comment must begin \"" + cue + "\", and it has none");
+        } else if (relay) {
+            report(Rule::cue, handler.comment_line,
+                   because + ", so its comment must begin \"" + cue + "\", not \"" + found + '"');
+        } else {
+            // Either may be the slip: events swapped in init make both comments look wrong.
+            report(Rule::cue, handler.comment_line,
+                   because + " at line " + std::to_string(statement->line) + ", but its comment begins \"" +
+                       found + "\": begin it \"" + cue + "\", or mend the event");
+        }
+    }
+
+    static std::vector<int> numbers_of(const Statement& statement) {
+        std::vector<int> numbers;
+        for (const Written& written : statement.arguments) numbers.push_back(written.value);
+        return numbers;
     }
 
     const StageText& stage_;
@@ -475,7 +509,7 @@ private:
     std::set<int> well_formed_;  // Triggers whose events are.
     std::map<int, std::set<Runner>> runners_;
     std::set<int> named_by_malformed_calls_;
-    std::set<std::pair<int, int>> accounted_marks_;  // By comment line and id.
+    std::set<std::pair<int, std::string>> accounted_marks_;  // By comment line and id.
     std::set<int> marked_dialogues_;
 };
 

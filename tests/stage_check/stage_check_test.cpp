@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -60,21 +62,27 @@ GuideStage guide_stage() {
     return {std::stoi(found[1]), found[2]};
 }
 
-/// A slip planted in the guide's stage, and the one finding that it must give.
+using Edits =
+    std::vector<std::pair<std::string, std::string>>;  ///< Text that occurs once, and what it becomes.
+
+/// A slip planted in the guide's stage, and the finding that it must give. Lines are found in the planted
+/// text, so that the samples hold whatever lines the guide's stage gains above a slip.
 struct Sample {
     std::string slip;  ///< As the guide's table names it, where the guide shows it.
-    std::vector<std::pair<std::string, std::string>> edits;  ///< Text that occurs once, and what it becomes.
+    Edits edits;
     Rule rule;
-    int line = 0;
+    std::string at;  ///< Occurs once in the planted text, and ends on the finding's line.
+    /// With "[[text]]" for the line on which that text ends.
     std::string message;
     std::function<void(Behaviour&)> unit_does{};  ///< Where the built unit does otherwise than its lines say.
     int stage_id = 0;                             ///< Where it is not the guide's.
+    Edits more{};  ///< Further findings of the rule: the text that ends on the line of each, and its message.
 };
 
 /// Samples of what the check must let pass.
 struct Clean {
     std::string form;
-    std::vector<std::pair<std::string, std::string>> edits;
+    Edits edits;
 };
 
 const std::string h3_body =
@@ -84,6 +92,9 @@ const std::string unit_line =
 const std::string namespace_end = "}  // namespace scenario::stage11701\n";
 const std::string mark = "    // Id 11621 is deliberate: the host shows a text numbered for stage 11602.\n";
 const std::string odd_dialogue = "    T::exec_action(T::action::DIALOGUE, 11621);\n";
+const std::string colour_takes =
+    R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or red, )m"
+    R"m(green and blue in three decimal digits each as in 170070011, not )m";
 
 const std::vector<Sample> samples = {
     // The form of the file.
@@ -91,139 +102,185 @@ const std::vector<Sample> samples = {
      {{h3_body, "    if (T::army_state(5) == 1) {\n    " + h3_body + "    } else {\n    " + h3_body +
                     "    }\n" + h3_body}},
      Rule::form,
-     32,
+     "if (T::army_state(5) == 1) {",
      R"m(trigger 3's handler holds no conditions, loops or returns, only calls, and so not "if (T::army_state(5) == 1) {")m"},
     {"a return in a handler",
      {{h3_body, "    return;\n" + h3_body}},
      Rule::form,
-     32,
+     "return;",
      R"m(trigger 3's handler holds no conditions, loops or returns, only calls, and so not "return;")m"},
     {"a line that is none of a handler's",
      {{h3_body, h3_body + "    trigger_handle_1();\n"}},
      Rule::form,
-     33,
+     "trigger_handle_1();",
      R"m(trigger 3's handler may hold T::exec_action(T::action::NAME, ...), util::log("...") and )m"
      R"m(util::messagebox("..."), one call a line, and not "trigger_handle_1();")m"},
     {"a line that is none of init's",
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    int rounds = 6;\n"}},
      Rule::form,
-     10,
+     "int rounds = 6;",
      R"m(init may hold tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
      R"m(one call a line, and not "int rounds = 6;")m"},
     {"a routine that does not begin \"void NAME() {\"",
      {{"void trigger_handle_3() {", "inline void trigger_handle_3() {"}},
      Rule::form,
-     31,
+     "inline void trigger_handle_3() {",
      R"m(write a routine's first line as "void trigger_handle_3() {", not "inline void trigger_handle_3() {")m"},
     {"a routine's brace on a line of its own",
      {{"void trigger_handle_3() {", "void trigger_handle_3()\n{"}},
      Rule::form,
-     31,
+     "void trigger_handle_3()",
      R"m(write a routine's first line as "void trigger_handle_3() {", not "void trigger_handle_3()")m"},
     {"a comment after a routine's closing brace",
      {{"4259);\n}", "4259);\n}  // trigger 3"}},
      Rule::form,
-     33,
+     "}  // trigger 3",
      R"m(end trigger_handle_3 with a "}" alone on its line, and put what follows it above the routine, not "}  // trigger 3")m"},
     {"a line between routines that is none of a stage's",
      {{"using G = gamedefine;\n", "using G = gamedefine;\nconst int rounds = 6;\n"}},
      Rule::form,
-     7,
-     R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: comments, )m"
+     "const int rounds = 6;",
+     R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
      R"m("void NAME() {" and the definition of its unit)m"},
+    {"a comment in `/* */`",
+     {{"// Relay, run by trigger 1.\n", "/* Relay, run by trigger 1. */\n"}},
+     Rule::form,
+     "/* Relay",
+     R"m(write comments with // at the start of each line, not "/* Relay, run by trigger 1. */")m"},
+    {"a comment in /* */ over two lines",
+     {{"// Relay, run by trigger 1.\n", "/* Relay, run by trigger 1.\n   It brings in group 1. */\n"}},
+     Rule::form,
+     "/* Relay",
+     R"m(write comments with // at the start of each line, not "/* Relay, run by trigger 1.")m"},
+    {"a comment in /* */ after a call",
+     {{"G::moral::INCREASED);\n",
+       "G::moral::INCREASED);\n    util::log(\"morale\");  /* Group 1\n    comes in. */\n"}},
+     Rule::form,
+     "/* Group 1",
+     R"m(write comments with // at the start of each line, not "util::log("morale");  /* Group 1")m"},
+    {"two calls on one line",
+     {{h3_body,
+       "    T::exec_action(T::action::DIALOGUE, 11711);T::exec_action(T::action::DIALOGUE, 11712);\n"}},
+     Rule::form,
+     "11711);",
+     R"m("T::exec_action(T::action::DIALOGUE, 11711);T::exec_action(T::action::DIALOGUE, 11712);" holds more )m"
+     R"m(than one call: write one call a line)m"},
+    {"the declaration of tid in a handler",
+     {{h3_body, "    TriggerIds tid;\n" + h3_body}},
+     Rule::form,
+     "trigger_handle_3() {\n    TriggerIds tid;",
+     R"m(trigger 3's handler may hold T::exec_action(T::action::NAME, ...), util::log("...") and )m"
+     R"m(util::messagebox("..."), one call a line, and not "TriggerIds tid;")m"},
+    {"a second namespace block",
+     {{"\n" + unit_line,
+       "\n}  // namespace scenario::stage11701\n\nnamespace scenario::stage11701 {\n\n" + unit_line}},
+     Rule::form,
+     "stage11701\n\nnamespace scenario::stage11701 {",
+     "the file's lines are one namespace, opened at line [[>\n\nnamespace scenario::stage11701 {]], and not "
+     "a "
+     "second \"namespace scenario::stage11701 {\""},
+    {"a routine defined twice",
+     {{h3_body + "}\n", h3_body + "}\n\n// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n}\n"}},
+     Rule::form,
+     "4259);\n}\n\n// Relay, run by trigger 1.\nvoid trigger_handle_3() {",
+     "trigger_handle_3 is defined a second time here, first at line "
+     "[[INCREASED);\n}\n\n// Relay, run by trigger 1.\nvoid trigger_handle_3() {]]: a stage defines each "
+     "routine once"},
     {"a call split over lines",
      {{h3_body,
        "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n        G::armytype::GROUP, 1, "
        "4259);\n"}},
      Rule::form,
-     32,
+     "void trigger_handle_3() {\n    T::exec_action(",
      "keep each call on one line, so that it can be checked"},
     {"a call that `make format` split for its trailing comment",
      {{h3_body,
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1,\n"
        "                   4259);  // Group 1 comes in where the road ends, as the dialogue says.\n"}},
      Rule::form,
-     32,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1,",
      "make format splits this call to keep its trailing comment within 110 columns: put the comment on a "
      "line "
      "of its own above the call"},
     {"a name written otherwise than G::kind::NAME",
      {{"G::moral::INCREASED", "scenario::gamedefine::moral::INCREASED"}},
      Rule::form,
-     27,
+     "T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, "
+     "scenario::gamedefine::moral::INCREASED);",
      R"m(cannot read the argument "scenario::gamedefine::moral::INCREASED": write a number in digits, a text )m"
      R"m(in double quotes, and a name of gamedefine.h as in G::ai::RADICAL)m"},
     {"a number written otherwise than in digits",
      {{"GROUP, 1, 4259", "GROUP, 1, G::ai{4259}"}},
      Rule::form,
-     32,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, G::ai{4259});",
      R"m(cannot read the argument "G::ai{4259}": write a number in digits, a text in double quotes, and a name )m"
      R"m(of gamedefine.h as in G::ai::RADICAL)m"},
     {"arithmetic in an argument",
      {{"COUNTRY, 2, G::moral::INCREASED", "COUNTRY, 4 / 2, G::moral::INCREASED"}},
      Rule::form,
-     27,
+     "T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 4 / 2, G::moral::INCREASED);",
      R"m(cannot read the argument "4/2": write a number in digits, a text in double quotes, and a name of )m"
      R"m(gamedefine.h as in G::ai::RADICAL)m"},
     {"a number with a leading zero, which C++ reads as octal",
      {{"GROUP, 1, 4259", "GROUP, 01, 4259"}},
      Rule::form,
-     32,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 01, 4259);",
      R"m(cannot read the argument "01": write a number in digits, a text in double quotes, and a name of )m"
      R"m(gamedefine.h as in G::ai::RADICAL)m"},
     {"an argument left out between two commas",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, , 1);"}},
      Rule::form,
-     21,
+     "T::exec_action(T::action::TRIGGER, , 1);",
      R"m(cannot read the argument "": write a number in digits, a text in double quotes, and a name of )m"
      R"m(gamedefine.h as in G::ai::RADICAL)m"},
     {"an action code and its arguments joined otherwise than by a comma",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER + 2, 0);"}},
      Rule::form,
-     20,
+     "T::exec_action(T::action::TRIGGER + 2, 0);",
      R"m(trigger 1's handler may hold T::exec_action(T::action::NAME, ...), util::log("...") and )m"
      R"m(util::messagebox("..."), one call a line, and not "T::exec_action(T::action::TRIGGER + 2, 0);")m"},
     {"an unknown code",
      {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_BEGINS, 6"}},
      Rule::form,
-     13,
+     "T::add_event(tid[2], T::event::ROUND_BEGINS, 6);",
      "trigger.h names no event ROUND_BEGINS"},
     {"a unit written otherwise than with stage_unit",
      {{"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
        "unit = {init, handler_list<trigger_handle_1, trigger_handle_2, trigger_handle_3>};"}},
      Rule::form,
-     35,
+     "extern const StageUnit unit = {init, handler_list<trigger_handle_1, trigger_handle_2, "
+     "trigger_handle_3>};",
      "write the unit as extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;"},
     {"no unit at all",
      {{"extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, "
        "trigger_handle_3>;\n",
        ""}},
      Rule::form,
-     36,
+     "}  // namespace scenario::stage11701",
      "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, trigger_handle_1, "
      "...>;"},
 
     {"a file that ends inside a routine",
      {{"4259);\n}\n\n" + unit_line + "\n\n" + namespace_end, "4259);\n"}},
      Rule::form,
-     32,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);",
      "the file ends inside trigger_handle_3"},
     {"a file that ends inside its unit",
      {{"trigger_handle_3>;\n\n" + namespace_end, "trigger_handle_3>\n"}},
      Rule::form,
-     35,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>",
      "the file ends inside the definition of its unit"},
     {"a file that ends inside a call",
      {{h3_body + "}\n\n" + unit_line + "\n\n" + namespace_end, "    T::exec_action(T::action::DIALOGUE,\n"}},
      Rule::form,
-     32,
+     "T::exec_action(T::action::DIALOGUE,",
      "keep each call on one line, so that it can be checked"},
 
     // What the built unit does.
     {"a call that no line shows",
      {},
      Rule::behaviour,
-     31,
+     "void trigger_handle_3() {",
      "trigger 3's handler makes other calls than its lines show: DIALOGUE(11711) after its last line",
      [](Behaviour& unit) {
          unit.handlers[2].push_back({Function::action, {2, 11711}});
@@ -231,34 +288,34 @@ const std::vector<Sample> samples = {
     {"a line whose call is not made",
      {},
      Rule::behaviour,
-     21,
+     "T::exec_action(T::action::TRIGGER, 3, 1);",
      "trigger 1's handler makes other calls than its lines show: nothing where the line shows TRIGGER(3, 1)",
      [](Behaviour& unit) { unit.handlers[0].pop_back(); }},
     {"an event that is not the one its line shows",
      {},
      Rule::behaviour,
-     13,
+     "T::add_event(tid[2], T::event::ROUND_BEGIN, 6);",
      "init makes other calls than its lines show: ROUND_END(6) for trigger id 102 where the line shows "
      "ROUND_BEGIN(6) for trigger id 102",
      [](Behaviour& unit) { unit.init[3].values[1] = 2; }},
     {"a log line that its line does not show",
      {{h3_body, h3_body + "    util::log(\"trigger_action_3\");\n"}},
      Rule::behaviour,
-     33,
+     R"m(util::log("trigger_action_3");)m",
      R"m(trigger 3's handler makes other calls than its lines show: util::messagebox("trigger_action_3") where )m"
      R"m(the line shows util::log("trigger_action_3"))m",
      [](Behaviour& unit) { unit.handlers[2][1].function = Function::messagebox; }},
     {"a log text other than its line's",
      {{h3_body, h3_body + "    util::log(\"trigger 3 runs\");\n"}},
      Rule::behaviour,
-     33,
+     R"m(util::log("trigger 3 runs");)m",
      R"m(trigger 3's handler makes other calls than its lines show: util::log("trigger 3 ran") where the line )m"
      R"m(shows util::log("trigger 3 runs"))m",
      [](Behaviour& unit) { unit.handlers[2][1].values[0] = "trigger 3 ran"; }},
     {"a query of the host",
      {},
      Rule::behaviour,
-     32,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);",
      "trigger 3's handler makes other calls than its lines show: T::army_state(5) where the line shows "
      "APPEAR_REINFORCEMENT(2, 1, 4259)",
      [](Behaviour& unit) {
@@ -267,7 +324,7 @@ const std::vector<Sample> samples = {
     {"a query of an area's holder",
      {},
      Rule::behaviour,
-     31,
+     "void trigger_handle_3() {",
      "trigger 3's handler makes other calls than its lines show: T::area_country(4259) after its last line",
      [](Behaviour& unit) {
          unit.handlers[2].push_back({Function::area_country, {4259}});
@@ -275,14 +332,14 @@ const std::vector<Sample> samples = {
     {"a trigger that is not the one its line creates",
      {},
      Rule::behaviour,
-     12,
+     R"m(tid[2] = T::create("trigger_handle_2");)m",
      R"m(init makes other calls than its lines show: T::create("trigger_handle_9") where the line shows )m"
      R"m(T::create("trigger_handle_2"))m",
      [](Behaviour& unit) { unit.init[2].values[0] = "trigger_handle_9"; }},
     {"an action of an unknown code",
      {},
      Rule::behaviour,
-     25,
+     "void trigger_handle_2() {",
      "trigger 2's handler makes other calls than its lines show: code 99(1) after its last line",
      [](Behaviour& unit) {
          unit.handlers[1].push_back({Function::action, {99, 1}});
@@ -290,7 +347,7 @@ const std::vector<Sample> samples = {
     {"a load that calls the host",
      {},
      Rule::behaviour,
-     35,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "loading the unit calls the host",
      [](Behaviour& unit) {
          unit.loading.push_back({Function::log, {"loaded"}});
@@ -298,13 +355,13 @@ const std::vector<Sample> samples = {
     {"a unit that binds fewer handlers than its lines list",
      {},
      Rule::behaviour,
-     35,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "the unit binds 2 handlers, but its lines list 3",
      [](Behaviour& unit) { unit.handlers.pop_back(); }},
     {"a unit that binds more handlers than its lines list",
      {},
      Rule::behaviour,
-     35,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "the unit binds 4 handlers, but its lines list 3",
      [](Behaviour& unit) { unit.handlers.emplace_back(); }},
 
@@ -319,45 +376,61 @@ const std::vector<Sample> samples = {
        ""},
       {"trigger_handle_1, trigger_handle_2, trigger_handle_3>", "trigger_handle_1, trigger_handle_3>"}},
      Rule::numbering,
-     12,
+     R"m(tid[3] = T::create("trigger_handle_3");)m",
      R"m(trigger 2 is created here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
      "and renumber the triggers after it: they are numbered in the order of their creates"},
     {"a trigger's id stored under another number",
      {{"tid[2] = T::create", "tid[3] = T::create"}},
      Rule::numbering,
-     12,
+     R"m(tid[3] = T::create("trigger_handle_2");)m",
      "trigger 2 is created here, so its id goes in tid[2], not tid[3]"},
     {"an event attached to another trigger than the one just created",
      {{"T::add_event(tid[3], T::event::NONE);", "T::add_event(tid[2], T::event::NONE);"}},
      Rule::event_placement,
-     15,
+     "T::add_event(tid[2], T::event::NONE);",
      "trigger 3 is created just above, so its event goes to tid[3], not tid[2]"},
     {"a second event",
      {{"T::event::ROUND_BEGIN, 6);\n",
        "T::event::ROUND_BEGIN, 6);\n    T::add_event(tid[2], T::event::ROUND_END, 6);\n"}},
      Rule::event_placement,
-     14,
+     "T::add_event(tid[2], T::event::ROUND_END, 6);",
+     "trigger 2 has a second event, and a trigger waits for one event at most"},
+    {"a second event after NONE",
+     {{"T::event::NONE);\n", "T::event::NONE);\n    T::add_event(tid[3], T::event::ROUND_END, 9);\n"}},
+     Rule::event_placement,
+     "ROUND_END, 9",
+     "trigger 3 has a second event, and a trigger waits for one event at most"},
+    {"NONE after an event",
+     {{"T::event::ROUND_BEGIN, 6);\n",
+       "T::event::ROUND_BEGIN, 6);\n    T::add_event(tid[2], T::event::NONE);\n"}},
+     Rule::event_placement,
+     "tid[2], T::event::NONE",
      "trigger 2 has a second event, and a trigger waits for one event at most"},
     {"an event before the first create",
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    T::add_event(tid[1], T::event::NONE);\n"}},
      Rule::event_placement,
-     10,
+     "T::add_event(tid[1], T::event::NONE);",
      "an event before the first create: each event follows the create of its trigger"},
     {"handlers listed out of order in `stage_unit`",
      {{"trigger_handle_1, trigger_handle_2, trigger_handle_3>",
        "trigger_handle_1, trigger_handle_3, trigger_handle_2>"}},
      Rule::unit_list,
-     35,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_3, trigger_handle_2>;",
      "stage_unit lists trigger_handle_3 where trigger_handle_2 belongs"},
     {"init under another name",
      {{"void init() {", "void start() {"}, {"stage_unit<init,", "stage_unit<start,"}},
      Rule::unit_list,
-     35,
+     "extern const StageUnit unit = stage_unit<start, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "stage_unit lists start where init belongs"},
+    {"a unit that lists nothing",
+     {{unit_line, "extern const StageUnit unit = stage_unit< >;"}},
+     Rule::unit_list,
+     "stage_unit< >",
+     "stage_unit lists nothing where init belongs"},
     {"a handler that `stage_unit` lists and the file lacks",
      {{"// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n" + h3_body + "}\n\n", ""}},
      Rule::unit_list,
-     30,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "stage_unit lists trigger_handle_3, which this file does not define"},
 
     // The rules of a stage.
@@ -367,120 +440,163 @@ const std::vector<Sample> samples = {
        "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
       {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"}},
      Rule::left_out,
-     42,
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "stage_unit leaves out trigger_handle_4"},
+    {"two triggers left out of `stage_unit`",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n    tid[5] = T::create(\"trigger_handle_5\");\n"
+       "    T::add_event(tid[5], T::event::ROUND_END, 10);\n"},
+      {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body +
+                            "}\n\n// Round 10 ends.\nvoid trigger_handle_5() {\n" + h3_body + "}\n"}},
+     Rule::left_out,
+     "extern const",
+     "stage_unit leaves out trigger_handle_4",
+     {},
+     0,
+     {{"extern const", "stage_unit leaves out trigger_handle_5"}}},
     {"a trigger without a handler",
      {{"    T::add_event(tid[3], T::event::NONE);\n",
        "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"}},
      Rule::no_handler,
-     16,
+     R"m(tid[4] = T::create("trigger_handle_4");)m",
      "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
     {"a handler beyond the last trigger",
-     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
+     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body +
+                            "    // Id 11711 is deliberate: it goes unjudged.\n    "
+                            "T::exec_action(T::action::TRIGGER, 9, 1);\n}\n"},
       {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
      Rule::never_created,
-     36,
+     "void trigger_handle_4() {",
      "trigger_handle_4 is bound, but init creates no trigger 4"},
     {"a routine that is none of a stage's",
      {{h3_body + "}\n", h3_body + "}\n\nvoid reinforce() {\n" + h3_body + "}\n"}},
      Rule::never_created,
-     35,
+     "void reinforce() {",
      "reinforce is none of the stage's routines, which are init and its triggers' handlers"},
     {"a handler of no trigger, which `stage_unit` does not list",
      {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_9() {\n" + h3_body + "}\n"}},
      Rule::never_created,
-     36,
+     "void trigger_handle_9() {",
      "trigger_handle_9 is none of the stage's routines, which are init and its triggers' handlers"},
     {"an action in init",
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    T::exec_action(T::action::DIALOGUE, 11711);\n"}},
      Rule::routine_kind,
-     10,
+     "T::exec_action(T::action::DIALOGUE, 11711);",
      "init does more than create triggers and attach events: T::exec_action(T::action::DIALOGUE, 11711);"},
+    {"a log line in init",
+     {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    util::log(\"init\");\n"}},
+     Rule::routine_kind,
+     "util::log",
+     R"m(init does more than create triggers and attach events: util::log("init");)m"},
+    {"a message box in init",
+     {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    util::messagebox(\"Stage 11701\");\n"}},
+     Rule::routine_kind,
+     "util::messagebox",
+     R"m(init does more than create triggers and attach events: util::messagebox("Stage 11701");)m"},
     {"a trigger created in a handler",
      {{h3_body, h3_body + "    tid[4] = T::create(\"trigger_handle_4\");\n"}},
      Rule::routine_kind,
-     33,
+     R"m(tid[4] = T::create("trigger_handle_4");)m",
      R"m(trigger 3's handler does more than act and log: tid[4] = T::create("trigger_handle_4");)m"},
     {"a trigger created under a misspelt name",
      {{"T::create(\"trigger_handle_2\")", "T::create(\"trigger_handel_2\")"}},
      Rule::created_name,
-     12,
+     R"m(tid[2] = T::create("trigger_handel_2");)m",
      R"m(trigger 2: created as "trigger_handel_2", not "trigger_handle_2")m"},
+    {"a trigger created under another trigger's name",
+     {{"T::create(\"trigger_handle_2\")", "T::create(\"trigger_handle_3\")"}},
+     Rule::created_name,
+     "tid[2] = T::create",
+     R"m(trigger 2: created as "trigger_handle_3", not "trigger_handle_2")m"},
     {"an argument list of the wrong length",
      {{"AREA_BE_ATTACKED, 4100);", "AREA_BE_ATTACKED, 4100, 2);"}},
      Rule::arguments,
-     11,
+     "T::add_event(tid[1], T::event::AREA_BE_ATTACKED, 4100, 2);",
      "trigger 1: AREA_BE_ATTACKED takes (area_id), not (4100, 2)"},
+    {"an argument left out of the middle",
+     {{"G::armytype::COUNTRY, 2, G::moral::INCREASED", "G::armytype::COUNTRY, G::moral::INCREASED"}},
+     Rule::arguments,
+     "ARMY_MORALE",
+     "trigger 2: ARMY_MORALE takes (army_type, army_id, moral), not (G::armytype::COUNTRY, "
+     "G::moral::INCREASED)"},
     {"a `TRIGGER` one argument short",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3);"}},
      Rule::arguments,
-     21,
+     "T::exec_action(T::action::TRIGGER, 3);",
      "trigger 1: TRIGGER takes (trigger_no, switch), not (3)"},
     {"an event's enumerator where a plain number belongs",
      {{"T::event::ROUND_BEGIN, 6);", "T::event::ROUND_BEGIN, G::ai::GUARD);"}},
      Rule::argument_kind,
-     13,
+     "T::add_event(tid[2], T::event::ROUND_BEGIN, G::ai::GUARD);",
      "trigger 2: ROUND_BEGIN's round takes a plain number, not G::ai::GUARD"},
     {"a value out of its range",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);"}},
      Rule::arguments,
-     20,
+     "T::exec_action(T::action::TRIGGER, 2, 2);",
      "trigger 1: TRIGGER takes (trigger_no, switch), not (2, 2)"},
     {"an enumerator of the wrong kind",
      {{"G::moral::INCREASED", "G::ai::RADICAL"}},
      Rule::argument_kind,
-     27,
+     "T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::ai::RADICAL);",
      "trigger 2: ARMY_MORALE's moral takes a G::moral, not G::ai::RADICAL"},
     {"a plain number where an enumerator belongs",
      {{"G::armytype::COUNTRY, 2", "3, 2"}},
      Rule::argument_kind,
-     27,
+     "T::exec_action(T::action::ARMY_MORALE, 3, 2, G::moral::INCREASED);",
      "trigger 2: ARMY_MORALE's army_type takes a G::armytype, not 3"},
     {"an enumerator where a plain number belongs",
      {{"GROUP, 1, 4259", "GROUP, G::armytype::GROUP, 4259"}},
      Rule::argument_kind,
-     32,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, G::armytype::GROUP, 4259);",
      "trigger 3: APPEAR_REINFORCEMENT's army_id takes a plain number, not G::armytype::GROUP"},
     {"an alliance of another kind",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::ai::GUARD, 0, 0);\n"}},
      Rule::argument_kind,
-     32,
+     "T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::ai::GUARD, 0, 0);",
      "trigger 3: CHANGE_ALLIANCE's alliance takes a number or a G::alliance, not G::ai::GUARD"},
+    {"an empty text where a number belongs",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, \"\", 0, 0);\n"}},
+     Rule::argument_kind,
+     "CHANGE_ALLIANCE",
+     R"m(trigger 3: CHANGE_ALLIANCE's alliance takes a number or a G::alliance, not "")m"},
     {"a colour of five digits",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"aa460\");\n"}},
      Rule::colour,
-     32,
-     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
-     R"m(same in decimal as in 170070011, not "aa460")m"},
+     R"m(T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, "aa460");)m",
+     colour_takes + R"m("aa460")m"},
+    {"an enumerator where a colour belongs",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, G::ai::GUARD);\n"}},
+     Rule::colour,
+     "CHANGE_ALLIANCE",
+     colour_takes + "G::ai::GUARD"},
     {"a text with an escape",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"aa460\\x62\");\n"}},
      Rule::form,
-     32,
+     R"m(T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, "aa460\x62");)m",
      R"m(cannot read the argument ""aa460\x62"": write a number in digits, a text in double quotes, and a name )m"
      R"m(of gamedefine.h as in G::ai::RADICAL)m"},
     {"an empty colour",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"\");\n"}},
      Rule::colour,
-     32,
-     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
-     R"m(same in decimal as in 170070011, not "")m"},
+     R"m(T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, "");)m",
+     colour_takes + R"m("")m"},
     {"a colour in another form",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"C61E00\");\n"}},
      Rule::colour,
-     32,
-     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or the )m"
-     R"m(same in decimal as in 170070011, not "C61E00")m"},
+     R"m(T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, "C61E00");)m",
+     colour_takes + R"m("C61E00")m"},
     {"a dialogue id outside the stage's numbering",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11621);\n"}},
      Rule::dialogue,
-     32,
+     "T::exec_action(T::action::DIALOGUE, 11621);",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720"},
     {"a dialogue id that the comment above does not mark",
      {{h3_body,
        "    // Id 11621 is deliberate: the host shows a text numbered for stage 11602.\n"
        "    T::exec_action(T::action::DIALOGUE, 11612);\n"}},
      Rule::dialogue,
-     33,
+     "T::exec_action(T::action::DIALOGUE, 11612);",
      "trigger 3: DIALOGUE(11612) is none of the stage's ids, 11711 to 11720, and the comment above it marks "
      "another as deliberate"},
     {"a mark that no dialogue id needs",
@@ -488,35 +604,60 @@ const std::vector<Sample> samples = {
        "    // Id 11711 is deliberate: the host shows its own text.\n    T::exec_action(T::action::TRIGGER, "
        "2, 0);\n"}},
      Rule::dialogue,
-     20,
+     "// Id 11711 is deliberate: the host shows its own text.",
      "trigger 1: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
      "the "
      "numbering"},
     {"a mark that no dialogue id needs, in the last handler",
      {{h3_body, "    // Id 11712 is deliberate: the host shows its own text.\n" + h3_body}},
      Rule::dialogue,
-     32,
+     "// Id 11712 is deliberate: the host shows its own text.",
      "trigger 3: the comment marks id 11712 as deliberate, but no DIALOGUE below it shows that id outside "
      "the numbering"},
+    {"a mark of an id beyond any number, above a dialogue id",
+     {{h3_body, "    // Id 2147483648 is deliberate: the host shows a text numbered for stage 11602.\n" +
+                    odd_dialogue}},
+     Rule::dialogue,
+     "DIALOGUE, 11621",
+     "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720, and the comment above it marks "
+     "another as deliberate"},
+    {"a mark of an id beyond any number, that no dialogue id needs",
+     {{h3_body, "    // Ids 11621 and 99999999999999999999 are deliberate: the host shows its own texts.\n" +
+                    odd_dialogue}},
+     Rule::dialogue,
+     "// Ids",
+     "trigger 3: the comment marks id 99999999999999999999 as deliberate, but no DIALOGUE below it shows "
+     "that "
+     "id outside the numbering"},
+    {"a mark that no dialogue id needs, below a handler that ends in a comment",
+     {{"3, 1);\n}", "3, 1);\n    // Trigger 3 brings in the relief.\n}"},
+      {"    T::exec_action(T::action::TRIGGER, 1, 0);\n",
+       "    // Id 11711 is deliberate: the host shows its own text.\n    T::exec_action(T::action::TRIGGER, "
+       "1, 0);\n"}},
+     Rule::dialogue,
+     "// Id 11711",
+     "trigger 2: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
+     "the "
+     "numbering"},
     {"a dialogue id of the next stage",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11721);\n"}},
      Rule::dialogue,
-     32,
+     "T::exec_action(T::action::DIALOGUE, 11721);",
      "trigger 3: DIALOGUE(11721) is none of the stage's ids, 11711 to 11720"},
     {"a dialogue id below a later comment than the mark",
      {{h3_body, mark + odd_dialogue + "    // The relief comes now.\n" + odd_dialogue}},
      Rule::dialogue,
-     35,
+     "// The relief comes now.\n    T::exec_action(T::action::DIALOGUE, 11621);",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720"},
     {"a dialogue id in the routine after the mark",
      {{"G::moral::INCREASED);\n", "G::moral::INCREASED);\n" + mark + odd_dialogue}, {h3_body, odd_dialogue}},
      Rule::dialogue,
-     34,
+     "void trigger_handle_3() {\n    T::exec_action(T::action::DIALOGUE, 11621);",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720"},
     {"a dialogue in a series without dialogues",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 21711);\n"}},
      Rule::dialogue,
-     32,
+     "T::exec_action(T::action::DIALOGUE, 21711);",
      "trigger 3: DIALOGUE(21711) in series 2, whose stages number no dialogues",
      {},
      21701},
@@ -524,34 +665,71 @@ const std::vector<Sample> samples = {
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 4, 1);"}},
      Rule::trigger_named,
-     22,
+     "T::exec_action(T::action::TRIGGER, 4, 1);",
      "trigger 1: names trigger 4, which the stage lacks"},
+    {"a `TRIGGER` of trigger 0",
+     {{"T::action::TRIGGER, 3, 1);",
+       "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 0, 1);"}},
+     Rule::trigger_named,
+     "TRIGGER, 0, 1",
+     "trigger 1: names trigger 0, which the stage lacks"},
+    {"a `DELAY_TRIGGER` of trigger 0",
+     {{"T::action::TRIGGER, 3, 1);",
+       "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::DELAY_TRIGGER, 0, 2);"}},
+     Rule::trigger_named,
+     "DELAY_TRIGGER, 0, 2",
+     "trigger 1: names trigger 0, which the stage lacks"},
     {"a relay that no event leads to",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
      Rule::unreached_relay,
-     31,
+     "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs"},
     {"a relay that only runs itself",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {h3_body, h3_body + "    T::exec_action(T::action::TRIGGER, 3, 1);\n"}},
      Rule::unreached_relay,
-     31,
+     "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs"},
     {"a first sentence that does not fit the event",
      {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_END, 6"}},
      Rule::cue,
-     24,
-     R"m(trigger 2 waits for ROUND_END(6), so its comment must begin "Round 6 ends.", not "Round 6 begins.")m"},
+     "// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.",
+     R"m(trigger 2 waits for ROUND_END(6) at line [[ROUND_END, 6]], but its comment begins "Round 6 begins.": )m"
+     R"m(begin it "Round 6 ends.", or mend the event)m"},
+    {"the events of two triggers swapped",
+     {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ROUND_BEGIN, 6"},
+      {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::AREA_BE_ATTACKED, 4100"}},
+     Rule::cue,
+     "// Area 4100 is attacked.",
+     R"m(trigger 1 waits for ROUND_BEGIN(6) at line [[tid[1], T::event::ROUND_BEGIN]], but its comment begins )m"
+     R"m("Area 4100 is attacked.": begin it "Round 6 begins.", or mend the event)m",
+     {},
+     0,
+     {{"// Round 6 begins.",
+       R"m(trigger 2 waits for AREA_BE_ATTACKED(4100) at line [[tid[2], T::event::AREA_BE_ATTACKED]], but its )m"
+       R"m(comment begins "Round 6 begins.": begin it "Area 4100 is attacked.", or mend the event)m"}}},
+    {"a comment of two lines whose first sentence does not fit the event",
+     {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\n",
+       "// Round 7 begins. Deadline for trigger 1,\n// which switches it off by coming first.\n"}},
+     Rule::cue,
+     "// Round 7 begins.",
+     R"m(trigger 2 waits for ROUND_BEGIN(6) at line [[ROUND_BEGIN, 6]], but its comment begins )m"
+     R"m("Round 7 begins.": begin it "Round 6 begins.", or mend the event)m"},
     {"a first sentence of another area",
      {{"// Area 4100 is attacked.", "// Area 4101 is attacked."}},
      Rule::cue,
-     18,
-     R"m(trigger 1 waits for AREA_BE_ATTACKED(4100), so its comment must begin "Area 4100 is attacked.", not )m"
-     R"m("Area 4101 is attacked.")m"},
+     "// Area 4101 is attacked. Either this or trigger 2.",
+     R"m(trigger 1 waits for AREA_BE_ATTACKED(4100) at line [[AREA_BE_ATTACKED]], but its comment begins )m"
+     R"m("Area 4101 is attacked.": begin it "Area 4100 is attacked.", or mend the event)m"},
+    {"a blank line between a handler's comment and the handler",
+     {{"// Relay, run by trigger 1.\n", "// Relay, run by trigger 1.\n\n"}},
+     Rule::cue,
+     "// Relay, run by trigger 1.\n\n",
+     "this blank line parts trigger 3's handler from its comment: remove it"},
     {"a handler without a comment",
      {{"// Relay, run by trigger 1.\n", ""}},
      Rule::cue,
-     30,
+     "void trigger_handle_3() {",
      R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", and it has none)m"},
 };
 
@@ -566,6 +744,7 @@ const std::vector<Clean> clean_samples = {
      {{h3_body,
        "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, G::alliance::ALLIANCE_B, 0, \"aa460b\");\n"
        "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 4, 1, 170070011);\n"
+       "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 4, 1, 11159051);\n"
        "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, 0);\n"}}},
     {"a dialogue id that the comment above marks, and a trailing comment",
      {{h3_body,
@@ -581,6 +760,13 @@ const std::vector<Clean> clean_samples = {
        "    util::messagebox(\"Relief!\");  // After a text.\n"
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);// Before format.\n"
        "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 2, 4259);  //\n"}}},
+    {"texts and comments that hold what would begin a comment or end a call",
+     {{h3_body,
+       "    util::log(\"see /* here */\");\n    util::messagebox(\"done); next\");  // not /* a block\n" +
+           h3_body}}},
+    {"a note parted by a blank line from the comment of the handler below it",
+     {{"// Relay, run by trigger 1.\n",
+       "// Trigger 3 brings in the relief.\n\n// Relay, run by trigger 1.\n"}}},
     {"lines that end in blanks, or as on Windows",
      {{"void trigger_handle_3() {\n" + h3_body,
        "void trigger_handle_3() {  \r\n    T::exec_action(T::action::APPEAR_REINFORCEMENT, "
@@ -606,8 +792,7 @@ const std::vector<Clean> clean_samples = {
 };
 
 // The sample's text, or the reason that it cannot be planted.
-std::pair<std::string, std::string> planted(std::string text,
-                                            const std::vector<std::pair<std::string, std::string>>& edits) {
+std::pair<std::string, std::string> planted(std::string text, const Edits& edits) {
     for (const auto& [was, becomes] : edits) {
         const std::size_t at = text.find(was);
         if (at == std::string::npos || text.find(was, at + 1) != std::string::npos) {
@@ -616,6 +801,26 @@ std::pair<std::string, std::string> planted(std::string text,
         text.replace(at, was.size(), becomes);
     }
     return {text, ""};
+}
+
+// The line, from 1, on which `at` ends, where it occurs once in the text; 0 where it does not.
+int line_of(const std::string& text, const std::string& at) {
+    const std::size_t found = text.find(at);
+    if (at.empty() || found == std::string::npos || text.find(at, found + 1) != std::string::npos) return 0;
+    return 1 + static_cast<int>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(found + at.size() - 1), '\n'));
+}
+
+// The message with each "[[text]]" replaced by the line on which that text ends.
+std::string with_lines(std::string message, const std::string& text) {
+    for (std::size_t open = message.find("[["); open != std::string::npos; open = message.find("[[", open)) {
+        const std::size_t close = message.find("]]", open);
+        if (close == std::string::npos) break;
+        const std::string line = std::to_string(line_of(text, message.substr(open + 2, close - open - 2)));
+        message.replace(open, close + 2 - open, line);
+        open += line.size();
+    }
+    return message;
 }
 
 Verdict check_planted(const std::string& text, int stage_id,
@@ -640,19 +845,28 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
     std::set<Rule> tested;
     for (const Sample& sample : samples) {
         const auto [text, problem] = planted(stage.text, sample.edits);
-        if (!problem.empty()) {
-            ADD_FAILURE() << sample.slip << ": " << problem;
+        const int line = line_of(text, sample.at);
+        if (!problem.empty() || line == 0) {
+            ADD_FAILURE() << sample.slip << ": "
+                          << (problem.empty() ? "the planted stage does not hold \"" + sample.at + "\" once"
+                                              : problem);
             continue;
         }
         const Verdict verdict =
             check_planted(text, sample.stage_id != 0 ? sample.stage_id : stage.id, sample.unit_does);
-        const Findings expected{{sample.rule, sample.line, sample.message}};
+        Findings expected{{sample.rule, line, with_lines(sample.message, text)}};
+        for (const auto& [at, message] : sample.more) {
+            expected.push_back({sample.rule, line_of(text, at), with_lines(message, text)});
+        }
+        std::ranges::stable_sort(expected, {}, &Finding::line);
         EXPECT_EQ(verdict.findings, expected) << sample.slip << " gives" << listed(verdict.findings);
         EXPECT_EQ(verdict.judged_by_every_rule, sample.rule > Rule::unit_list)
             << sample.slip << ": a slip of the form or the order is reported alone, and no other is";
         tested.insert(sample.rule);
     }
-    for (int rule = 0; rule <= static_cast<int>(Rule::cue); ++rule) {
+    for (int rule = 0; !rule_name(Rule{rule}).empty(); ++rule) {
+        // The markers that keep slips on purpose are judged outside check_stage, and held by their own tests.
+        if (rule_name(Rule{rule}) == "deliberate") continue;
         EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << rule_name(Rule{rule});
     }
 }
@@ -674,34 +888,49 @@ TEST(StageCheck, KnowsAFindingsTriggerByTheWordsItBeginsWith) {
 
 TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     const GuideStage stage = guide_stage();
-    const auto [text, problem] = planted(
-        stage.text, {{"void trigger_handle_1() {\n", "inline void trigger_handle_1() {\n    return;\n"},
-                     {"void trigger_handle_2() {\n",
-                      "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
-                      "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
-                      "    while (true) {\n    }\n"},
-                     {h3_body + "}\n",
-                      "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
-                      "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
-                     {"\nextern const", "void prepare();\nint rounds = 6;\n\nextern const"}});
+    const auto [text, problem] =
+        planted(stage.text,
+                {{"// Area 4100", "/* Triggers 1 and 2\n   switch each other off. */\n// Area 4100"},
+                 {"void trigger_handle_1() {\n",
+                  "inline void trigger_handle_1() {\n    return;\n"
+                  "    T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);\n"},
+                 {"// Round 6", "/**/\n// Round 6"},
+                 {"void trigger_handle_2() {\n",
+                  "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
+                  "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
+                  "    while (true) {\n    }\n"},
+                 {h3_body + "}\n",
+                  "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
+                  "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
+                 {"\nextern const", "void prepare();\nint rounds = 6;\n\nextern const"}});
     ASSERT_EQ(problem, "");
-    const std::vector<std::pair<int, std::string>> expected = {
-        {19,
+    // Each at the line on which its text ends.
+    const std::vector<std::pair<std::string, std::string>> expected_at = {
+        {"/* Triggers", R"m(write comments with // at the start of each line, not "/* Triggers 1 and 2")m"},
+        {"inline void trigger_handle_1() {",
          R"m(write a routine's first line as "void trigger_handle_1() {", not "inline void trigger_handle_1() {")m"},
-        {20,
+        {"return;",
          R"m(trigger 1's handler holds no conditions, loops or returns, only calls, and so not "return;")m"},
-        {26,
+        {"0);T::exec_action",
+         R"m("T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);" holds more than )m"
+         R"m(one call: write one call a line)m"},
+        {"/**/", R"m(write comments with // at the start of each line, not "/**/")m"},
+        {"void trigger_handle_2()\n",
          R"m(write a routine's first line as "void trigger_handle_2() {", not "void trigger_handle_2()")m"},
-        {28, R"m(trigger 2's handler holds no conditions, loops or returns, only calls, and so not )m"
-             R"m("for (int i = 0; i < 2; ++i) {")m"},
-        {39, "keep each call on one line, so that it can be checked"},
-        {42,
+        {"for (int i",
+         R"m(trigger 2's handler holds no conditions, loops or returns, only calls, and so not )m"
+         R"m("for (int i = 0; i < 2; ++i) {")m"},
+        {"T::exec_action(\n", "keep each call on one line, so that it can be checked"},
+        {"}  // trigger 3",
          R"m(end trigger_handle_3 with a "}" alone on its line, and put what follows it above the routine, )m"
          R"m(not "}  // trigger 3")m"},
-        {43, R"m(write a routine's first line as "void prepare() {", not "void prepare();")m"},
-        {44, R"m("int rounds = 6;" is none of the lines that a stage holds between its routines: comments, )m"
-             R"m("void NAME() {" and the definition of its unit)m"},
+        {"void prepare();", R"m(write a routine's first line as "void prepare() {", not "void prepare();")m"},
+        {"int rounds",
+         R"m("int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
+         R"m("void NAME() {" and the definition of its unit)m"},
     };
+    std::vector<std::pair<int, std::string>> expected;
+    for (const auto& [at, message] : expected_at) expected.emplace_back(line_of(text, at), message);
     std::vector<std::pair<int, std::string>> found;
     for (const Finding& finding : check_planted(text, stage.id, {}).findings) {
         found.emplace_back(finding.line, finding.message);
@@ -722,6 +951,7 @@ TEST(StageCheck, PassesWhatAStageMayHold) {
 
 // The guide's table of what `make test` reports is what the samples above report.
 TEST(StageCheck, TheGuideShowsWhatItReports) {
+    const GuideStage stage = guide_stage();
     const std::string text = read_file(guide);
     const std::regex row(R"(\n\| ([^|]+) \| (\d+) \| `([^`]+)` \|)");
     int rows = 0;
@@ -732,8 +962,9 @@ TEST(StageCheck, TheGuideShowsWhatItReports) {
             ADD_FAILURE() << guide.string() << " shows a slip that no sample plants: " << slip;
             continue;
         }
+        const std::string planted_text = planted(stage.text, sample->edits).first;
         EXPECT_EQ(std::tuple(std::stoi((*each)[2]), (*each)[3].str()),
-                  std::tuple(sample->line, sample->message))
+                  std::tuple(line_of(planted_text, sample->at), with_lines(sample->message, planted_text)))
             << guide.string() << ": " << slip;
     }
     EXPECT_GT(rows, 0) << guide.string() << " gives no table of what make test reports";
@@ -764,6 +995,185 @@ TEST(StageCheck, TheGuideGivesTheCuesThatAreChecked) {
         EXPECT_EQ((*each)[3].str(), event_cue(trigger::event{code}, arguments)) << guide.string();
     }
     EXPECT_GT(rows, 0) << guide.string() << " gives no table of cues";
+}
+
+// The guide's table of relay cues holds what the check asks for, row by row.
+TEST(StageCheck, TheGuideGivesTheRelayCuesThatAreChecked) {
+    constexpr std::optional<int> at_once;
+    // The runners of each relay that a row shows, by the row's first cell.
+    const std::map<std::string, std::vector<std::set<Runner>>> relays = {
+        {"trigger 5's `TRIGGER(k, 1)`", {{{5, at_once}}}},
+        {"the same of triggers 2 and 3, or of 3, 4 and 5",
+         {{{2, at_once}, {3, at_once}}, {{3, at_once}, {4, at_once}, {5, at_once}}}},
+        {"the same of four or more triggers in a row",
+         {{{1, at_once}, {2, at_once}, {3, at_once}, {4, at_once}}}},
+        {"trigger 4's `DELAY_TRIGGER(k, 3)`, or `DELAY_TRIGGER(k, 1)`", {{{4, 3}}, {{4, 1}}}},
+        {"both kinds", {{{2, at_once}, {4, 1}}}},
+    };
+    const std::string text = read_file(guide);
+    const std::size_t table = text.find("| a relay run by | first sentence |");
+    ASSERT_NE(table, std::string::npos) << guide.string() << " gives no table of relay cues";
+    const std::string rows = text.substr(table, text.find("\n\n", table) - table);
+    const std::regex row(R"(\n\| ([^|]+) \| ([^|]+) \|)");
+    std::set<std::string> shown;
+    for (std::sregex_iterator each(rows.begin(), rows.end(), row), end; each != end; ++each) {
+        const std::string runners = (*each)[1];
+        const auto relay = relays.find(runners);
+        if (relay == relays.end()) {
+            ADD_FAILURE() << guide.string() << " shows relays that this test does not know: " << runners;
+            continue;
+        }
+        std::string cues;
+        for (const std::set<Runner>& each_relay : relay->second) {
+            cues += (cues.empty() ? "" : " ") + relay_cue(each_relay);
+        }
+        EXPECT_EQ((*each)[2].str(), cues) << guide.string() << ": " << runners;
+        shown.insert(runners);
+    }
+    EXPECT_EQ(shown.size(), relays.size()) << guide.string() << " leaves out a row of relay cues";
+}
+
+// The cues at the bounds that the guide's rows pass by.
+TEST(StageCheck, SaysWhenAHandlerRunsAtTheBounds) {
+    using enum trigger::event;
+    const std::vector<std::tuple<trigger::event, std::vector<int>, std::string>> events = {
+        {ARMY_RANGE,
+         {17, 2, 64, 0},
+         "Unit 17 and unit 64, radius 0, in range mode 2 (in the stand-in, the unit has left that range)."},
+        {AREA_RANGE,
+         {125, 2, 8337, 0},
+         "Unit 125 and area 8337, radius 0, in range mode 2 (in the stand-in, the unit has left that "
+         "range)."},
+        {ARMY_RANGE, {17, 1, 64, 1}, "Unit 17 comes within 1 area of unit 64."},
+        {GROUP_AREA_RANGE, {4, 1, 12359, 0}, "A unit of group 4 stands on area 12359."},
+        {ARMY_STATE, {4, 88, 3}, "Round 4 finds unit 88 in state 3."},
+        {GROUP_DIED, {3, 4}, "Group 3 is destroyed (qualifier 4; in the stand-in, by round 4)."},
+        {AREA_LOST_ALLIANCE,
+         {6279, 2, 7},
+         "Alliance 2 loses area 6279 (qualifier 7; in the stand-in, by round 7)."},
+    };
+    for (const auto& [event, arguments, cue] : events) EXPECT_EQ(event_cue(event, arguments), cue);
+
+    constexpr std::optional<int> at_once;
+    const std::vector<std::pair<std::set<Runner>, std::string>> relays = {
+        {{{1, at_once}, {3, at_once}, {5, at_once}, {7, at_once}}, "Relay, run by trigger 1, 3, 5 or 7."},
+        {{{1, at_once}, {2, at_once}, {3, at_once}, {5, at_once}}, "Relay, run by trigger 1, 2, 3 or 5."},
+        {{{2, at_once}, {3, at_once}, {4, at_once}, {5, at_once}, {6, at_once}},
+         "Relay, run by any of triggers 2 to 6."},
+        {{{1, at_once}, {2, at_once}, {3, at_once}, {4, at_once}, {6, 2}},
+         "Relay, run by any of triggers 1 to 4 or 2 rounds after trigger 6."},
+        {{{3, 2}, {4, 0}}, "Relay, run 2 rounds after trigger 3 or 0 rounds after trigger 4."},
+    };
+    for (const auto& [runners, cue] : relays) EXPECT_EQ(relay_cue(runners), cue);
+}
+
+// Texts that once made the check throw, or read past what it holds: each is a finding at its line.
+TEST(StageCheck, ReportsOddTextsAtTheirLines) {
+    const std::string no_routines = "extern const StageUnit unit = stage_unit<init>;\n";
+    const std::string no_unit =
+        "the file defines no unit: end it with extern const StageUnit unit = stage_unit<init, "
+        "trigger_handle_1, ...>;";
+    std::vector<std::tuple<std::string, Findings>> probes = {
+        {"extern const StageUnit unit = stage_unit< >;\n",
+         {{Rule::unit_list, 1, "stage_unit lists nothing where init belongs"}}},
+        {no_routines, {{Rule::unit_list, 1, "stage_unit lists init, which this file does not define"}}},
+        {"extern const StageUnit unit = stage_unit<init, trigger_handle_1>;\n",
+         {{Rule::unit_list, 1, "stage_unit lists init, which this file does not define"}}},
+        {"void trigger_handle_1() {\n}\n\n" + no_routines,
+         {{Rule::unit_list, 4, "stage_unit lists init, which this file does not define"}}},
+        {"void init() {\n}\n\nvoid trigger_handle_9999999999() {\n}\n\n" + no_routines,
+         {{Rule::never_created, 4,
+           "trigger_handle_9999999999 is none of the stage's routines, which are init and its triggers' "
+           "handlers"}}},
+        {"", {{Rule::form, 1, no_unit}}},
+        {"/* a comment that the file never ends\n\nvoid init() {\n",
+         {{Rule::form, 1,
+           R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
+    };
+    const std::string least_stage = "void init() {\n}\n\n" + no_routines;
+    probes.emplace_back("// " + std::string(4093, 'x') + '\n' + least_stage, Findings{});
+    probes.emplace_back(
+        "// " + std::string(4094, 'x') + '\n' + least_stage,
+        Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
+    std::string long_unit = "extern const StageUnit unit = stage_unit<init";
+    for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
+    probes.emplace_back(long_unit + ">;\n", Findings{{Rule::form, 1,
+                                                      "write the unit as extern const StageUnit unit = "
+                                                      "stage_unit<init, trigger_handle_1, ...>;"}});
+    probes.emplace_back(
+        "void init() {\n    " + std::string(40000, '1') + "\n}\n",
+        Findings{
+            {Rule::form, 2, "this line is 40000 characters long, and a stage's lines are at most 4096"}});
+    for (const auto& [text, expected] : probes) {
+        const StageText stage = read_stage(11701, text);
+        EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text.substr(0, 200);
+    }
+}
+
+// Arbitrary edits of the guide's stage give findings within the file's lines, and never stop the check, nor
+// do they where the rule form is left out and the later rules read what the reader made of the lines.
+TEST(StageCheck, KeepsToTheFileWhateverItHolds) {
+    const GuideStage stage = guide_stage();
+    const std::vector<std::string> pieces = {"{",
+                                             "}",
+                                             "(",
+                                             ")",
+                                             ";",
+                                             ",",
+                                             "\"",
+                                             "//",
+                                             "/*",
+                                             "*/",
+                                             "\n",
+                                             "\n\n",
+                                             " ",
+                                             "0",
+                                             "-1",
+                                             "2147483648",
+                                             "tid[",
+                                             "]",
+                                             "T::",
+                                             "G::ai::GUARD",
+                                             "T::exec_action(T::action::TRIGGER, ",
+                                             "T::exec_action(T::action::DELAY_TRIGGER, ",
+                                             "T::add_event(tid[1], T::event::",
+                                             "NONE",
+                                             "void trigger_handle_",
+                                             "() {",
+                                             "stage_unit<",
+                                             ">",
+                                             "init",
+                                             "// Id 99999999999 is deliberate: so.\n",
+                                             "namespace scenario::stage11701 {",
+                                             "if (",
+                                             "TriggerIds tid;"};
+    std::mt19937 random(20261230);  // The same texts on every run.
+    const auto below = [&](std::size_t bound) { return bound == 0 ? 0 : random() % bound; };
+    for (int run = 0; run < 2000; ++run) {
+        std::string text = stage.text;
+        for (std::size_t edits = 1 + below(4); edits > 0; --edits) {
+            const std::size_t at = below(text.size() + 1);
+            switch (below(3)) {
+                case 0: text.erase(at, below(40)); break;
+                case 1: text.insert(at, pieces[below(pieces.size())]); break;
+                default: text.insert(at, text.substr(below(text.size()), below(80))); break;
+            }
+        }
+        const int lines =
+            std::max(1, static_cast<int>(std::ranges::count(text, '\n') + (text.ends_with('\n') ? 0 : 1)));
+        StageText read;
+        ASSERT_NO_THROW(read = read_stage(stage.id, text)) << text;
+        for (const bool with_form : {true, false}) {
+            if (!with_form) read.unreadable.clear();
+            Verdict verdict;
+            ASSERT_NO_THROW(verdict = check_stage(read, as_written(read))) << text;
+            for (const Finding& finding : verdict.findings) {
+                EXPECT_TRUE(finding.line >= 1 && finding.line <= lines)
+                    << finding.line << ": " << finding.message << " in a file of " << lines << " lines:\n"
+                    << text;
+            }
+        }
+    }
 }
 
 // The messages above name the arguments as trigger.h documents them.

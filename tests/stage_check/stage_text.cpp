@@ -11,6 +11,10 @@
 namespace scenario::stage_check {
 namespace {
 
+// The regular expressions below recurse once a character or so, and a line far longer than a stage's would
+// exhaust the stack.
+constexpr std::size_t longest_line = 4096;
+
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
@@ -29,6 +33,25 @@ std::size_t comment_start(std::string_view line) {
         if (std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 0) return at;
     }
     return std::string_view::npos;
+}
+
+// Where a comment in /* */ begins, outside any text and any // comment; npos if there is none.
+std::size_t block_comment_start(std::string_view line) {
+    const std::string_view code = line.substr(0, comment_start(line));
+    for (std::size_t at = code.find("/*"); at != std::string_view::npos; at = code.find("/*", at + 1)) {
+        if (std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 0) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Whether more follows a ");" outside a text: "T::exec_action(...);T::exec_action(...);".
+bool holds_more_than_one_call(std::string_view compact) {
+    bool quoted = false;
+    for (std::size_t at = 0; at + 2 < compact.size(); ++at) {
+        if (compact[at] == '"') quoted = !quoted;
+        if (!quoted && compact.substr(at, 2) == ");") return true;
+    }
+    return false;
 }
 
 // The codes of either kind run from 0 without a gap.
@@ -68,7 +91,13 @@ public:
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             ++line_;
-            read_line(trimmed(text.substr(start, end - start)));
+            const std::string_view line = trimmed(text.substr(start, end - start));
+            if (line.size() <= longest_line) {
+                read_line(line);
+            } else {
+                report("this line is " + std::to_string(line.size()) +
+                       " characters long, and a stage's lines are at most " + std::to_string(longest_line));
+            }
             start = end + 1;
         }
         if (where_ == Where::routine) report("the file ends inside " + stage_.routines.back().name);
@@ -88,6 +117,15 @@ private:
     enum class Where { unit_level, opening_brace, routine, unit, split_call };
 
     void read_line(std::string_view line) {
+        if (in_block_comment_) {
+            in_block_comment_ = line.find("*/") == std::string_view::npos;
+            return;
+        }
+        if (const std::size_t start = block_comment_start(line); start != std::string_view::npos) {
+            report("write comments with // at the start of each line, not " + quoted(line));
+            in_block_comment_ = line.find("*/", start + 2) == std::string_view::npos;
+            return;
+        }
         switch (where_) {
             case Where::unit_level: return at_unit_level(line);
             case Where::opening_brace:  // After "void NAME()" alone.
@@ -104,8 +142,9 @@ private:
         static const std::regex opening(R"(void (\w+)\(\) \{(\})?)");
         static const std::regex other_opening(R"((?:.*\s)?void\s+(\w+)\s*\(.*)");
         static const std::regex fixed(
-            R"(#include <scenario/trigger/stage\.h>|namespace scenario::stage\d+ \{|using T = trigger;)"
-            R"(|using G = gamedefine;|TriggerIds tid;|\}(?:  // namespace scenario::stage\d+)?)");
+            R"(#include <scenario/trigger/stage\.h>|using T = trigger;|using G = gamedefine;|TriggerIds tid;)"
+            R"(|\}(?:  // namespace scenario::stage\d+)?)");
+        static const std::regex opening_namespace(R"(namespace scenario::stage\d+ \{)");
         static const std::regex unit(R"((?:extern )?(?:const )?StageUnit unit\b.*)");
         std::match_results<std::string_view::const_iterator> found;
         if (line.starts_with("//")) {
@@ -114,14 +153,28 @@ private:
             return;
         }
         const std::string comment = std::exchange(comment_, {});
-        if (line.empty() || std::regex_match(line.begin(), line.end(), fixed)) return;
+        const int parting = std::exchange(parting_line_, 0);
+        if (line.empty()) {
+            parting_line_ = comment.empty() ? parting : line_;
+            return;
+        }
+        if (std::regex_match(line.begin(), line.end(), fixed)) return;
+        if (std::regex_match(line.begin(), line.end(), opening_namespace)) {
+            if (namespace_line_ == 0) {
+                namespace_line_ = line_;
+            } else {
+                report("the file's lines are one namespace, opened at line " +
+                       std::to_string(namespace_line_) + ", and not a second " + quoted(line));
+            }
+            return;
+        }
         if (std::regex_match(line.begin(), line.end(), found, opening)) {
-            begin_routine(found[1], comment);
+            begin_routine(found[1], comment, comment.empty() ? parting : 0);
             if (!found[2].matched) where_ = Where::routine;
         } else if (std::regex_match(line.begin(), line.end(), found, other_opening)) {
             report("write a routine's first line as \"void " + found[1].str() + "() {\", not " +
                    quoted(line));
-            begin_routine(found[1], comment);
+            begin_routine(found[1], comment, 0);  // The finding above stops the check before its cue.
             if (line.ends_with('{')) where_ = Where::routine;
             if (!line.ends_with('{') && !line.ends_with('}')) where_ = Where::opening_brace;
         } else if (std::regex_match(line.begin(), line.end(), unit)) {
@@ -130,14 +183,19 @@ private:
             in_unit(line);
         } else {
             report(quoted(line) +
-                   " is none of the lines that a stage holds between its routines: comments, "
+                   " is none of the lines that a stage holds between its routines: // comments, "
                    "\"void NAME() {\" and the definition of its unit");
         }
     }
 
-    void begin_routine(const std::string& name, const std::string& comment) {
-        stage_.routines.push_back({name, line_, comment, comment_line_, {}});
+    void begin_routine(const std::string& name, const std::string& comment, int parting) {
+        if (const RoutineText* first = stage_.routine(name); first != nullptr) {
+            report(name + " is defined a second time here, first at line " + std::to_string(first->line) +
+                   ": a stage defines each routine once");
+        }
+        stage_.routines.push_back({name, line_, comment, comment_line_, {}, parting});
         block_comment_.clear();
+        in_comment_ = false;  // A comment that ends the routine before is not this one's.
         reported_control_ = false;
     }
 
@@ -174,6 +232,10 @@ private:
         if (is_call && !code.ends_with(");")) {
             split_line_ = line_;
             where_ = Where::split_call;
+            return;
+        }
+        if (holds_more_than_one_call(without_blanks(code))) {
+            report(quoted(code) + " holds more than one call: write one call a line");
             return;
         }
         Statement statement{};
@@ -314,7 +376,9 @@ private:
         static const std::regex global(
             R"(extern const StageUnit unit = with_global_tid\(tid, stage_unit<([\w:, ]+)>\);)");
         const bool joins = unit_text_.empty() || unit_text_.ends_with('(') || unit_text_.ends_with('<');
-        unit_text_ += (joins ? "" : " ") + std::string(line);
+        // Cut short past the longest line, which keeps the match below within the stack; a unit cut short
+        // lacks its end, and matches neither form.
+        if (unit_text_.size() <= longest_line) unit_text_ += (joins ? "" : " ") + std::string(line);
         if (!line.ends_with(';')) return;
         where_ = Where::unit_level;
         std::smatch found;
@@ -333,7 +397,8 @@ private:
         stage_.unit = std::move(unit);
     }
 
-    void report(const std::string& message) { report_at(line_, message); }
+    // An empty file has no line of its own, so it is told at its first.
+    void report(const std::string& message) { report_at(std::max(line_, 1), message); }
 
     void report_at(int line, const std::string& message) {
         stage_.unreadable.push_back({Rule::form, line, message});
@@ -344,6 +409,9 @@ private:
     Where where_ = Where::unit_level;
     std::string comment_;  // Above the next routine.
     int comment_line_ = 0;
+    int parting_line_ = 0;  // Of a blank line right after a comment between routines.
+    int namespace_line_ = 0;
+    bool in_block_comment_ = false;
     std::string block_comment_;  // The last comment inside the routine.
     int block_comment_line_ = 0;
     bool in_comment_ = false;

@@ -43,6 +43,7 @@ struct RoutineText {
     std::string comment;  ///< The comment lines right above it, joined, without the //.
     int comment_line = 0;
     std::vector<Statement> statements;
+    int parting_line = 0;  ///< A blank line that parts it from a comment above, which is then not its own.
 };
 
 struct UnitText {
