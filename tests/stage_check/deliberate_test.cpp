@@ -338,8 +338,9 @@ TEST(Deliberate, KeepsWhatTheCheckFindsInAStage) {
         (std::vector<std::string>{
             "14 no_handler: trigger 3 has no handler: define void trigger_handle_3() { and list it in "
             "stage_unit",
-            "18 cue: trigger 1 waits for ROUND_BEGIN(6), so its comment must begin \"Round 6 begins.\", not "
-            "\"Round 8 begins.\"",
+            "18 cue: trigger 1 waits for ROUND_BEGIN(6) at line 11, but its comment begins \"Round 8 "
+            "begins.\": "
+            "begin it \"Round 6 begins.\", or mend the event",
             "23 arguments: trigger 1: RESCUE takes (country_id), not (4, 1)",
             "27 cue: trigger 2 waits for ROUND_BEGIN(7), so its comment must begin \"Round 7 begins.\", and "
             "it has none"}));
