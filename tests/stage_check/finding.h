@@ -44,7 +44,4 @@ using Findings = std::vector<Finding>;
 /// The rule's name as a designer writes it, "no_handler"; empty for a number that is no rule's.
 std::string_view rule_name(Rule rule);
 
-/// The trigger that a finding is about; 0 if none.
-int trigger_of(const Finding& finding);
-
 }  // namespace scenario::stage_check

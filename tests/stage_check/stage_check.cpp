@@ -525,12 +525,6 @@ Behaviour as_written(const StageText& stage) {
     return behaviour;
 }
 
-int trigger_of(const Finding& finding) {
-    static const std::regex about(R"(trigger ([1-9]\d{0,8})\b.*)");
-    std::smatch trigger;
-    return std::regex_match(finding.message, trigger, about) ? std::stoi(trigger[1]) : 0;
-}
-
 Verdict check_stage(const StageText& stage, const Behaviour& behaviour) {
     return Check(stage, behaviour).run();
 }

@@ -872,20 +872,6 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
 }
 
 // Each line that cannot be read is one finding, and the file is read on past it.
-// A slip kept on purpose is known by the trigger that its message begins with, or by 0.
-TEST(StageCheck, KnowsAFindingsTriggerByTheWordsItBeginsWith) {
-    const std::vector<std::pair<std::string, int>> cases = {
-        {"trigger 12's handler holds no conditions, loops or returns, only calls", 12},
-        {"trigger 3: a relay that nothing runs", 3},
-        {"trigger_handle_4 is bound, but init creates no trigger 4", 0},
-        {"stage_unit leaves out trigger_handle_4", 0},
-        {"keep each call on one line, so that it can be checked", 0},
-    };
-    for (const auto& [message, trigger] : cases) {
-        EXPECT_EQ(trigger_of({Rule::form, 1, message}), trigger) << message;
-    }
-}
-
 TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     const GuideStage stage = guide_stage();
     const auto [text, problem] =
