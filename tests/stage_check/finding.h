@@ -34,7 +34,7 @@ enum class Rule {
 struct Finding {
     Rule rule;
     int line;
-    std::string message;  ///< One sentence, which begins "trigger K" where it is about trigger K.
+    std::string message;  ///< One sentence, which names the mend.
 
     auto operator<=>(const Finding&) const = default;
 };
