@@ -1,11 +1,15 @@
-// The example scripts play as the transcripts beside them say, and the README shows what play prints.
+// The example scripts play as the transcripts beside them say, and the pages show what play prints.
+
+#include "shown_play.h"
 
 #include <play/command.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -24,18 +28,37 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-std::string play(const std::vector<std::string>& arguments, const std::string& script = "") {
+// As the designer runs it from the project's root.
+fs::path from_root(const fs::path& path) {
+    return fs::relative(path, SOURCE_DIRECTORY);
+}
+
+fs::path stage_file(const std::string& stage) {
+    for (const auto& file : fs::recursive_directory_iterator(SOURCE_DIRECTORY "/src/scenario/trigger")) {
+        if (file.path().filename() == "stage" + stage + ".cpp") return from_root(file.path());
+    }
+    ADD_FAILURE() << "no file of stage " << stage;
+    return {};
+}
+
+Played play(const std::string& stage, const std::vector<std::string>& arguments, const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(run_command(arguments, {in, out, err}), 0);
     EXPECT_EQ(err.str(), "");
-    return out.str();
+    return {std::stoi(stage), stage_file(stage), out.str()};
 }
 
-// As the designer runs it from the project's root.
-std::string from_root(const fs::path& path) {
-    return fs::relative(path, SOURCE_DIRECTORY).string();
+void expect_holds(const Shown& shown, const Played& played) {
+    if (const std::optional<StalePlay> stale = compare(shown, played)) {
+        ADD_FAILURE_AT(stale->file.c_str(), stale->line) << stale->message;
+    }
+}
+
+// The line of `text` on which `part` of it begins, counted from 1.
+int line_of(const std::string& text, const std::ssub_match& part) {
+    return 1 + static_cast<int>(std::count(text.cbegin(), part.first, '\n'));
 }
 
 TEST(Examples, PlayAsTheirTranscriptsSay) {
@@ -47,42 +70,50 @@ TEST(Examples, PlayAsTheirTranscriptsSay) {
         const std::string name = script.stem().string();
         const std::string stage = name.substr(0, name.find('-'));  // Each name starts with its stage.
         const fs::path transcript = fs::path(script).replace_extension(".transcript");
-        SCOPED_TRACE("stage " + stage + ", " + from_root(script));
-        // The transcript first, so that the difference reads as what the change does: - before, + now.
-        EXPECT_EQ(read_file(transcript), play({stage, script.string()}))
-            << from_root(transcript) << " no longer says what stage " << stage << " prints. If the change is "
-            << "meant, write it anew from the project's root:\n  " << from_root(SCENARIO_PLAY) << ' ' << stage
-            << ' ' << from_root(script) << " > " << from_root(transcript);
+        const std::string renewal =
+            "If the change is meant, write the transcript anew from the project's root:\n  " +
+            from_root(SCENARIO_PLAY).string() + ' ' + stage + ' ' + from_root(script).string() + " > " +
+            from_root(transcript).string();
+        expect_holds({transcript, 1, read_file(transcript), false,
+                      from_root(transcript).string() + " says for " + from_root(script).string(), renewal},
+                     play(stage, {stage, script.string()}, ""));
     }
     EXPECT_NE(scripts, 0);
 }
 
 TEST(Examples, TheReadmeShowsWhatPlayPrints) {
-    const std::string readme = read_file(SOURCE_DIRECTORY "/README.md");
+    const fs::path readme = SOURCE_DIRECTORY "/README.md";
+    const std::string text = read_file(readme);
     const std::regex example(
         R"(```console\n\$ printf '([^']*)' \| build/release/scenario-play (\d+)\n([^`]*)```)");
     std::smatch shown;
-    ASSERT_TRUE(std::regex_search(readme, shown, example)) << "README.md shows no play in a console block";
+    ASSERT_TRUE(std::regex_search(text, shown, example)) << "README.md shows no play in a console block";
     const std::string script = std::regex_replace(shown[1].str(), std::regex(R"(\\n)"), "\n");
-    EXPECT_EQ(shown[3].str(), play({shown[2].str()}, script))
-        << "README.md's console block no longer shows what stage " << shown[2] << " prints. If the change is "
-        << "meant, put in the block what this prints, run from the project's root:\n  printf '" << shown[1]
-        << "' | " << from_root(SCENARIO_PLAY) << ' ' << shown[2];
+    const std::string renewal =
+        "If the change is meant, put in the block what this prints, run from the project's root:\n  printf "
+        "'" +
+        shown[1].str() + "' | " + from_root(SCENARIO_PLAY).string() + ' ' + shown[2].str();
+    expect_holds(
+        {readme, line_of(text, shown[3]), shown[3], false, "README.md's console block shows", renewal},
+        play(shown[2], {shown[2]}, script));
 }
 
 TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
-    const std::string guide = read_file(SOURCE_DIRECTORY "/docs/designing-stages.md");
-    const std::regex quote(R"(\[([\w-]+\.transcript)\]\([^)]*\)[\s\S]*?```text\n([^`]*)```)");
+    const fs::path guide = SOURCE_DIRECTORY "/docs/designing-stages.md";
+    const std::string text = read_file(guide);
+    const std::regex quote(R"(\[([\w-]+)\.transcript\]\([^)]*\)[\s\S]*?```text\n([^`]*)```)");
     std::smatch found;
-    ASSERT_TRUE(std::regex_search(guide, found, quote)) << "docs/designing-stages.md quotes no transcript";
-    const fs::path transcript = fs::path(SOURCE_DIRECTORY "/examples/scripts") / found[1].str();
-    const std::string name = transcript.stem().string();
-    if (read_file(transcript).find(found[2].str()) != std::string::npos) return;
-    ADD_FAILURE() << "docs/designing-stages.md quotes lines that " << from_root(transcript)
-                  << " no longer holds. If the change is meant, quote them anew from what this prints, run "
-                  << "from the project's root:\n  " << from_root(SCENARIO_PLAY) << ' '
-                  << name.substr(0, name.find('-')) << ' '
-                  << from_root(fs::path(transcript).replace_extension(".txt"));
+    ASSERT_TRUE(std::regex_search(text, found, quote)) << "docs/designing-stages.md quotes no transcript";
+    const std::string name = found[1];
+    const std::string stage = name.substr(0, name.find('-'));
+    const fs::path script = fs::path(SOURCE_DIRECTORY "/examples/scripts") / (name + ".txt");
+    const std::string renewal =
+        "If the change is meant, quote the lines anew from what this prints, run from the project's root:\n "
+        " " +
+        from_root(SCENARIO_PLAY).string() + ' ' + stage + ' ' + from_root(script).string();
+    expect_holds({guide, line_of(text, found[2]), found[2], true,
+                  "docs/designing-stages.md quotes from " + name + ".transcript", renewal},
+                 play(stage, {stage, script.string()}, ""));
 }
 
 }  // namespace
