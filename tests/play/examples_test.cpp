@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +81,22 @@ TEST(Examples, PlayAsTheirTranscriptsSay) {
                      play(stage, {stage, script.string()}, ""));
     }
     EXPECT_NE(scripts, 0);
+}
+
+TEST(Examples, TheDesignersGuideNamesTheStagesThatTheyPlay) {
+    std::set<int> stages;
+    for (const auto& entry : fs::directory_iterator(SOURCE_DIRECTORY "/examples/scripts")) {
+        if (entry.path().extension() == ".txt") stages.insert(std::stoi(entry.path().filename().string()));
+    }
+    std::string named;  // "10104, 11102 and 21001"
+    for (auto stage = stages.begin(); stage != stages.end(); ++stage) {
+        if (stage != stages.begin()) named += std::next(stage) == stages.end() ? " and " : ", ";
+        named += std::to_string(*stage);
+    }
+    const std::string sentence = "The examples play stages " + named + '.';
+    if (read_file(SOURCE_DIRECTORY "/docs/designing-stages.md").find(sentence) == std::string::npos) {
+        ADD_FAILURE() << "docs/designing-stages.md no longer says \"" << sentence << '"';
+    }
 }
 
 TEST(Examples, TheReadmeShowsWhatPlayPrints) {
