@@ -1,4 +1,5 @@
-// The example scripts play as the transcripts beside them say, and the pages show what play prints.
+// The example scripts play as the transcripts beside them say, and the pages show what play prints and link
+// to what there is.
 
 #include "shown_play.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,6 +134,45 @@ TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
     expect_holds({guide, line_of(text, found[2]), found[2], true,
                   "docs/designing-stages.md quotes from " + name + ".transcript", renewal},
                  play(stage, {stage, script.string()}, ""));
+}
+
+// As the page's viewer names a heading's anchor: "## Choices that are yours" is #choices-that-are-yours.
+std::set<std::string> anchors_of(const std::string& page) {
+    std::set<std::string> anchors;
+    const std::regex heading(R"((?:^|\n)#+ ([^\n]+))");
+    for (std::sregex_iterator each(page.begin(), page.end(), heading), end; each != end; ++each) {
+        std::string anchor;
+        for (const char c : (*each)[1].str()) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_') {
+                anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            } else if (c == ' ') {
+                anchor += '-';
+            }
+        }
+        anchors.insert(anchor);
+    }
+    return anchors;
+}
+
+TEST(Pages, LinkToFilesAndHeadingsThatThereAre) {
+    for (const char* name : {"README.md", "docs/designing-stages.md", "docs/writing-a-host.md"}) {
+        const fs::path page = fs::path(SOURCE_DIRECTORY) / name;
+        const std::string text = read_file(page);
+        const std::regex link(R"(\]\(([^)#]*)(?:#([^)]*))?\))");
+        for (std::sregex_iterator each(text.begin(), text.end(), link), end; each != end; ++each) {
+            const std::string target = (*each)[1];
+            const fs::path file = target.empty() ? page : page.parent_path() / target;
+            const int line = 1 + static_cast<int>(std::count(text.cbegin(), (*each)[0].first, '\n'));
+            if (!fs::exists(file)) {
+                ADD_FAILURE_AT(page.c_str(), line)
+                    << name << " links to " << target << ", which is not there";
+            } else if ((*each)[2].matched && !anchors_of(read_file(file)).contains((*each)[2].str())) {
+                ADD_FAILURE_AT(page.c_str(), line)
+                    << name << " links to #" << (*each)[2] << " of " << from_root(file).string()
+                    << ", which has no such heading";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ TEST(LineDifference, MarksEachChangeAmongTheLinesAroundIt) {
         {"x\na\nb\nc\nd\ne\nf\ng\nh\n", "a\nb\nc\nd\ne\nf\ng\nh\ny\n", "-x\n a\n b\n...\n g\n h\n+y\n"},
         {"a\nb", "a\nb\n", " a\n-b  (no line end)\n+b\n"},
         {"", "a\n", "+a\n"},
+        {"a\nb\n", "a\n", " a\n-b\n"},
+        {"x\na\nb\n", "a\nb\nx\n", "-x\n a\n b\n+x\n"},
+        {"a\nb\nx\n", "x\na\nb\n", "+x\n a\n b\n-x\n"},
     };
     for (const auto& [before, now, difference] : cases) {
         EXPECT_EQ(line_difference(before, now), difference) << before << "---\n" << now;
