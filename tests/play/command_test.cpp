@@ -455,6 +455,7 @@ TEST(Command, TheHelpListsEachLineOfTheDesignersGuide) {
     for (std::sregex_iterator each(rows.begin(), rows.end(), sample), end; each != end; ++each) {
         script += (*each)[1].str() + '\n';
     }
+    ASSERT_NE(script, "country 7 alliance 2\n") << "the guide's table of script lines holds none";
     const Outcome played = play(empty::id, script);
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.err, "") << script;

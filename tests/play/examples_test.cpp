@@ -60,11 +60,6 @@ void expect_holds(const Shown& shown, const Played& played) {
     }
 }
 
-// The line of `text` on which `part` of it begins, counted from 1.
-int line_of(const std::string& text, const std::ssub_match& part) {
-    return 1 + static_cast<int>(std::count(text.cbegin(), part.first, '\n'));
-}
-
 TEST(Examples, PlayAsTheirTranscriptsSay) {
     std::size_t scripts = 0;
     for (const auto& entry : fs::directory_iterator(SOURCE_DIRECTORY "/examples/scripts")) {
@@ -113,9 +108,9 @@ TEST(Examples, TheReadmeShowsWhatPlayPrints) {
         "If the change is meant, put in the block what this prints, run from the project's root:\n  printf "
         "'" +
         shown[1].str() + "' | " + from_root(SCENARIO_PLAY).string() + ' ' + shown[2].str();
-    expect_holds(
-        {readme, line_of(text, shown[3]), shown[3], false, "README.md's console block shows", renewal},
-        play(shown[2], {shown[2]}, script));
+    expect_holds({readme, line_at(text, shown.position(3)), shown[3], false,
+                  "README.md's console block shows", renewal},
+                 play(shown[2], {shown[2]}, script));
 }
 
 TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
@@ -131,7 +126,7 @@ TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
         "If the change is meant, quote the lines anew from what this prints, run from the project's root:\n "
         " " +
         from_root(SCENARIO_PLAY).string() + ' ' + stage + ' ' + from_root(script).string();
-    expect_holds({guide, line_of(text, found[2]), found[2], true,
+    expect_holds({guide, line_at(text, found.position(2)), found[2], true,
                   "docs/designing-stages.md quotes from " + name + ".transcript", renewal},
                  play(stage, {stage, script.string()}, ""));
 }
@@ -162,7 +157,7 @@ TEST(Pages, LinkToFilesAndHeadingsThatThereAre) {
         for (std::sregex_iterator each(text.begin(), text.end(), link), end; each != end; ++each) {
             const std::string target = (*each)[1];
             const fs::path file = target.empty() ? page : page.parent_path() / target;
-            const int line = 1 + static_cast<int>(std::count(text.cbegin(), (*each)[0].first, '\n'));
+            const int line = line_at(text, each->position(0));
             if (!fs::exists(file)) {
                 ADD_FAILURE_AT(page.c_str(), line)
                     << name << " links to " << target << ", which is not there";

@@ -167,8 +167,7 @@ TEST(Executable, ListsTheStagesOfTheBuildAsUnitsAndTheReadmeCountThem) {
     const auto ids_found = std::ranges::count(files, '\n');
     const std::string first = files.substr(0, files.find('\n'));
     if (first != "1" || std::stoi(figures[1]) + 1 != ids_found || std::stoi(figures[2]) != ids_found) {
-        ADD_FAILURE_AT(readme.c_str(),
-                       1 + static_cast<int>(std::count(page.cbegin(), figures[0].first, '\n')))
+        ADD_FAILURE_AT(readme.c_str(), scenario::play::line_at(page, figures.position(0)))
             << "README.md counts " << figures[2] << " ids, stage 1 and " << figures[1] << " stages, but the "
             << "stage files found number " << ids_found << ", the first of them " << first;
     }

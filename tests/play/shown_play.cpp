@@ -133,6 +133,10 @@ int first_changed_line(const Steps& steps) {
 
 }  // namespace
 
+int line_at(std::string_view text, std::ptrdiff_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
 std::string line_difference(std::string_view before, std::string_view now, bool quoted) {
     return render(difference(before, now, quoted));
 }

@@ -4,6 +4,7 @@
 // part, the failure reads as a change to the game: the stage, the lines as shown and as played, and the
 // command that prints the new text.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace scenario::play {
 /// Where `before` is quoted from a longer text, `now` is that whole text: the lines of `now` before and after
 /// those that the quote stands for are left out.
 std::string line_difference(std::string_view before, std::string_view now, bool quoted = false);
+
+/// The line of `text` on which its character at `offset` stands, counted from 1.
+int line_at(std::string_view text, std::ptrdiff_t offset);
 
 /// Text that a file shows of a stage's play, from its line `first_line`.
 struct Shown {

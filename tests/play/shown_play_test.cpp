@@ -47,6 +47,13 @@ TEST(LineDifference, KeepsToTheLinesThatAQuoteStandsFor) {
     }
 }
 
+TEST(LineAt, CountsTheLineEndsBeforeTheOffset) {
+    EXPECT_EQ(line_at("ab\ncd\n\ne", 0), 1);
+    EXPECT_EQ(line_at("ab\ncd\n\ne", 2), 1);
+    EXPECT_EQ(line_at("ab\ncd\n\ne", 3), 2);
+    EXPECT_EQ(line_at("ab\ncd\n\ne", 7), 4);
+}
+
 // A stage whose first dialogue id has slipped from 7020501 to 7020510.
 void init() {
     T::create("trigger_handle_1");
