@@ -6,6 +6,7 @@
 #include <scenario/loader.h>
 #include <scenario/test.h>
 #include <scenario/util.h>
+#include <standin/enumerators.h>
 
 #include <gmock/gmock.h>
 
@@ -444,7 +445,7 @@ TEST(Command, AnswersItsOptions) {
 }
 
 // The guide's table of script lines, played in its order after the country that its capture needs.
-TEST(Command, TheHelpListsEachLineOfTheDesignersGuide) {
+TEST(Command, TheHelpListsEachLineOfTheDesignersGuideAndEveryMovementLimit) {
     std::string guide;
     std::getline(std::ifstream(SOURCE_DIRECTORY "/docs/designing-stages.md"), guide, '\0');
     const std::size_t table = guide.find("| line | meaning |\n|---|---|\n");
@@ -461,6 +462,12 @@ TEST(Command, TheHelpListsEachLineOfTheDesignersGuide) {
     EXPECT_EQ(played.err, "") << script;
 
     const std::string help = run({"--help"}).out;
+    const std::size_t unit = help.find("\n  unit ");
+    const std::string unit_line = help.substr(unit, help.find('\n', unit + 1) - unit);
+    for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
+        if (limit.enumeration != "movement") continue;
+        EXPECT_THAT(unit_line, HasSubstr(" " + std::string(limit.name))) << unit_line;
+    }
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_THAT(help, HasSubstr("\n  " + line.substr(0, line.find(' ')) + ' ')) << line;
