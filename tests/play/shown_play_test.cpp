@@ -27,6 +27,9 @@ TEST(LineDifference, MarksEachChangeAmongTheLinesAroundIt) {
         {"a\nb\n", "a\n", " a\n-b\n"},
         {"x\na\nb\n", "a\nb\nx\n", "-x\n a\n b\n+x\n"},
         {"a\nb\nx\n", "x\na\nb\n", "+x\n a\n b\n-x\n"},
+        {"b\nc\n", "c\nb\nc\n", "+c\n b\n c\n"},
+        {"a\nc\nb\nb\n", "a\nc\na\nb\na\n", " a\n c\n-b\n+a\n b\n+a\n"},
+        {"b\na\nc\nb\nc\n", "c\nb\nc\nc\na\n", "-b\n-a\n c\n b\n c\n+c\n+a\n"},
     };
     for (const auto& [before, now, difference] : cases) {
         EXPECT_EQ(line_difference(before, now), difference) << before << "---\n" << now;
