@@ -30,6 +30,7 @@ TEST(LineDifference, MarksEachChangeAmongTheLinesAroundIt) {
         {"b\nc\n", "c\nb\nc\n", "+c\n b\n c\n"},
         {"a\nc\nb\nb\n", "a\nc\na\nb\na\n", " a\n c\n-b\n+a\n b\n+a\n"},
         {"b\na\nc\nb\nc\n", "c\nb\nc\nc\na\n", "-b\n-a\n c\n b\n c\n+c\n+a\n"},
+        {"c\nc\nb\n", "b\nc\nb\na\n", "-c\n+b\n c\n b\n+a\n"},  // Not "+b c -c b +a", as short.
     };
     for (const auto& [before, now, difference] : cases) {
         EXPECT_EQ(line_difference(before, now), difference) << before << "---\n" << now;
