@@ -104,10 +104,11 @@ TEST(Examples, TheReadmeShowsWhatPlayPrints) {
     std::smatch shown;
     ASSERT_TRUE(std::regex_search(text, shown, example)) << "README.md shows no play in a console block";
     const std::string script = std::regex_replace(shown[1].str(), std::regex(R"(\\n)"), "\n");
+    const std::string command =
+        "printf '" + shown[1].str() + "' | " + from_root(SCENARIO_PLAY).string() + ' ' + shown[2].str();
     const std::string renewal =
-        "If the change is meant, put in the block what this prints, run from the project's root:\n  printf "
-        "'" +
-        shown[1].str() + "' | " + from_root(SCENARIO_PLAY).string() + ' ' + shown[2].str();
+        "If the change is meant, put in the block what this prints, run from the project's root:\n  " +
+        command;
     expect_holds({readme, line_at(text, shown.position(3)), shown[3], false,
                   "README.md's console block shows", renewal},
                  play(shown[2], {shown[2]}, script));
@@ -122,10 +123,11 @@ TEST(Examples, TheDesignersGuideQuotesATranscriptAsItStands) {
     const std::string name = found[1];
     const std::string stage = name.substr(0, name.find('-'));
     const fs::path script = fs::path(SOURCE_DIRECTORY "/examples/scripts") / (name + ".txt");
-    const std::string renewal =
-        "If the change is meant, quote the lines anew from what this prints, run from the project's root:\n "
-        " " +
+    const std::string command =
         from_root(SCENARIO_PLAY).string() + ' ' + stage + ' ' + from_root(script).string();
+    const std::string renewal =
+        "If the change is meant, quote anew the lines of what this prints, run from the project's root:\n  " +
+        command;
     expect_holds({guide, line_at(text, found.position(2)), found[2], true,
                   "docs/designing-stages.md quotes from " + name + ".transcript", renewal},
                  play(stage, {stage, script.string()}, ""));
