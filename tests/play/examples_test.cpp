@@ -49,8 +49,9 @@ Played play(const std::string& stage, const std::vector<std::string>& arguments,
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(run_command(arguments, {in, out, err}), 0);
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(run_command(arguments, {in, out, err}), 0)
+        << "scenario-play " << testing::PrintToString(arguments);
+    EXPECT_EQ(err.str(), "") << "scenario-play " << testing::PrintToString(arguments);
     return {std::stoi(stage), stage_file(stage), out.str()};
 }
 
