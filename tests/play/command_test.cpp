@@ -462,12 +462,11 @@ TEST(Command, TheHelpListsEachLineOfTheDesignersGuideAndEveryMovementLimit) {
     EXPECT_EQ(played.err, "") << script;
 
     const std::string help = run({"--help"}).out;
-    const std::size_t unit = help.find("\n  unit ");
-    const std::string unit_line = help.substr(unit, help.find('\n', unit + 1) - unit);
+    std::string limits;  // "NONE | NOT_LAND | NOT_SEA"
     for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
-        if (limit.enumeration != "movement") continue;
-        EXPECT_THAT(unit_line, HasSubstr(" " + std::string(limit.name))) << unit_line;
+        if (limit.enumeration == "movement") limits.append(limits.empty() ? "" : " | ").append(limit.name);
     }
+    EXPECT_THAT(help, HasSubstr(" [movement " + limits + "]\n"));
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_THAT(help, HasSubstr("\n  " + line.substr(0, line.find(' ')) + ' ')) << line;
