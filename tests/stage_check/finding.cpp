@@ -21,6 +21,7 @@ std::string_view rule_name(Rule rule) {
         case Rule::trigger_named: return "trigger_named";
         case Rule::unreached_relay: return "unreached_relay";
         case Rule::cue: return "cue";
+        case Rule::deliberate: return "deliberate";
     }
     return "";
 }

@@ -27,6 +27,7 @@ enum class Rule {
     trigger_named,    ///< A `TRIGGER` or `DELAY_TRIGGER` of a trigger that the stage lacks.
     unreached_relay,  ///< A relay that no event leads to.
     cue,              ///< A handler's comment that does not begin by saying when it runs.
+    deliberate,       ///< A marker of a slip kept on purpose that keeps none, or names none that it can keep.
 };
 
 /// A slip, at the line of the stage file where it is mended.
@@ -43,7 +44,7 @@ using Findings = std::vector<Finding>;
 /// The rule's name as a designer writes it, "no_handler"; empty for a number that is no rule's.
 std::string_view rule_name(Rule rule);
 
-/// The trigger that a finding is about, by which a slip kept on purpose is known; 0 if none.
+/// The trigger that a finding is about; 0 if none.
 int trigger_of(const Finding& finding);
 
 }  // namespace scenario::stage_check

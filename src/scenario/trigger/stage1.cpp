@@ -9,7 +9,7 @@ using G = gamedefine;
 
 void init() {
     TriggerIds tid;
-    tid[1] = T::create("trigger_handle_1");
+    tid[1] = T::create("trigger_handle_1");  // Deliberate (no_handler): a placeholder, which never runs.
 }
 
 extern const StageUnit unit = stage_unit<init>;

@@ -61,7 +61,7 @@ void trigger_handle_5() {
 }
 
 // Relay that nothing runs.
-// Deliberate: dialogue 10922 is never shown.
+// Deliberate (unreached_relay): dialogue 10922 is never shown.
 void trigger_handle_6() {
     T::exec_action(T::action::DIALOGUE, 10922);
 }

@@ -11,7 +11,7 @@ using G = gamedefine;
 TriggerIds tid;
 
 void init() {
-    tid[1] = T::create("trigger_handle_1");
+    tid[1] = T::create("trigger_handle_1");  // Deliberate (no_handler): a placeholder, which never runs.
 }
 
 extern const StageUnit unit = with_global_tid(tid, stage_unit<init>);

@@ -59,7 +59,7 @@ void trigger_handle_4() {
 // Relay, run by trigger 4.
 void trigger_handle_5() {
     util::log("trigger_action_5");
-    // Deliberate: the stage has no trigger 9, so nothing changes.
+    // Deliberate (trigger_named): the stage has no trigger 9, so nothing changes.
     T::exec_action(T::action::TRIGGER, 9, 0);
 }
 

@@ -53,7 +53,7 @@ void trigger_handle_5() {
 }
 
 // Relay that nothing runs.
-// Deliberate: these orders are never given.
+// Deliberate (unreached_relay): these orders are never given.
 void trigger_handle_6() {
     T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::UNIT, 6, 6912);
     T::exec_action(T::action::CHANGE_ARMY_AI, G::armytype::UNIT, 6, G::ai::GUARD);

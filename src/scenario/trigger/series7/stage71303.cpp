@@ -15,7 +15,7 @@ void init() {
     tid[2] = T::create("trigger_handle_2");
     T::add_event(tid[2], T::event::AREA_LOST, 5590, 2, 0);
     tid[3] = T::create("trigger_handle_3");
-    T::add_event(tid[3], T::event::AREA_LOST, 5434, 4, 5434);  // Deliberate: see handler 3.
+    T::add_event(tid[3], T::event::AREA_LOST, 5434, 4, 5434);  // Qualifier 5434 is deliberate: see handler 3.
     tid[4] = T::create("trigger_handle_4");
     T::add_event(tid[4], T::event::AREA_LOST, 5111, 2, 0);
     tid[5] = T::create("trigger_handle_5");

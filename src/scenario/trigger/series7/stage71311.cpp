@@ -26,7 +26,7 @@ void init() {
     tid[7] = T::create("trigger_handle_7");
     T::add_event(tid[7], T::event::AREA_LOST, 10449, 3, 0);
     tid[8] = T::create("trigger_handle_8");
-    T::add_event(tid[8], T::event::ROUND_BEGIN, 7131101);  // Deliberate: see handler 8.
+    T::add_event(tid[8], T::event::ROUND_BEGIN, 7131101);  // Round 7131101 is deliberate: see handler 8.
     tid[9] = T::create("trigger_handle_9");
     T::add_event(tid[9], T::event::NONE);
 }
@@ -73,8 +73,8 @@ void trigger_handle_7() {
 }
 
 // Round 7131101 begins.
-// Deliberate: no game lasts that long, and the handler is empty. The number is the id of this stage's opening
-// dialogue, which is therefore never shown.
+// That round is deliberate: no game lasts that long, and the handler is empty. The number is the id of this
+// stage's opening dialogue, which is therefore never shown.
 void trigger_handle_8() {}
 
 // Relay, run by trigger 3. Switched off by trigger 6.

@@ -8,7 +8,7 @@ using G = gamedefine;
 void init() {
     TriggerIds tid;
     tid[1] = T::create("trigger_handle_1");
-    T::add_event(tid[1], T::event::AREA_LOST, 1290, 0, 0);  // Deliberate: see handler 1.
+    T::add_event(tid[1], T::event::AREA_LOST, 1290, 0, 0);  // Country 0 is deliberate: see handler 1.
     tid[2] = T::create("trigger_handle_2");
     T::add_event(tid[2], T::event::ROUND_BEGIN, 1);
 }

@@ -19,7 +19,7 @@ void init() {
     tid[3] = T::create("trigger_handle_3");
     T::add_event(tid[3], T::event::ARMY_DIED, 7535, 0);
     tid[4] = T::create("trigger_handle_4");
-    T::add_event(tid[4], T::event::GROUP_BE_ATTACKED, 725);  // Deliberate: see handler 4.
+    T::add_event(tid[4], T::event::GROUP_BE_ATTACKED, 725);  // Group 725 is deliberate: see handler 4.
     tid[5] = T::create("trigger_handle_5");
     T::add_event(tid[5], T::event::AREA_LOST, 8161, 2, 0);
     tid[6] = T::create("trigger_handle_6");

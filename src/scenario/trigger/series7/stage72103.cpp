@@ -41,7 +41,7 @@ void trigger_handle_3() {
 
 // Relay, run by trigger 2 or 3.
 void trigger_handle_4() {
-    // Deliberate: the group is told to pursue itself, and the host makes of that what it will.
+    // A group that pursues itself is deliberate: the host makes of that what it will.
     T::exec_action(T::action::TARGET_ARMY_GROUP, G::armytype::GROUP, 1, 1);
 }
 

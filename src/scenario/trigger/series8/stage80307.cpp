@@ -14,7 +14,7 @@ void init() {
     tid[3] = T::create("trigger_handle_3");
     T::add_event(tid[3], T::event::ROUND_BEGIN, 9);
     tid[4] = T::create("trigger_handle_4");
-    T::add_event(tid[4], T::event::ROUND_BEGIN);  // Deliberate: see handler 4.
+    T::add_event(tid[4], T::event::ROUND_BEGIN);  // Deliberate (arguments): see handler 4.
 }
 
 // Round 3 begins.
@@ -33,7 +33,7 @@ void trigger_handle_3() {
 }
 
 // A round begins, but the event does not say which.
-// Deliberate: the stand-in never runs this trigger, so there group 4 gets no target.
+// The missing round is deliberate: the stand-in never runs this trigger, so there group 4 gets no target.
 void trigger_handle_4() {
     T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 4, 10733);
 }
