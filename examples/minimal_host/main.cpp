@@ -21,6 +21,11 @@ struct Trigger {
 
 std::vector<Trigger> triggers;
 
+// A host tolerates what it cannot use, such as an argument that is missing or a text where a number belongs.
+const int* first_number(scenario::Arguments arguments) {
+    return arguments.empty() ? nullptr : std::get_if<int>(&arguments[0]);
+}
+
 }  // namespace
 
 namespace scenario {
@@ -31,14 +36,16 @@ TriggerId host_create_trigger(std::string_view funcName) {
 }
 
 void host_trigger_add_event(TriggerId trigger_id, int event_type, Arguments arguments) {
-    if (trigger::event{event_type} == trigger::event::ROUND_BEGIN && !arguments.empty()) {
-        triggers[static_cast<std::size_t>(trigger_id)].round = std::get<int>(arguments[0]);
+    const int* round = first_number(arguments);
+    if (trigger::event{event_type} == trigger::event::ROUND_BEGIN && round != nullptr) {
+        triggers[static_cast<std::size_t>(trigger_id)].round = *round;
     }
 }
 
 void host_trigger_action(int action_type, Arguments arguments) {
-    if (trigger::action{action_type} == trigger::action::DIALOGUE) {
-        std::cout << "dialogue " << std::get<int>(arguments[0]) << '\n';
+    const int* dialogue = first_number(arguments);
+    if (trigger::action{action_type} == trigger::action::DIALOGUE && dialogue != nullptr) {
+        std::cout << "dialogue " << *dialogue << '\n';
     }
 }
 

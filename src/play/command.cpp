@@ -4,6 +4,7 @@
 #include <play/transcript.h>
 #include <play/words.h>
 #include <scenario/loader.h>
+#include <standin/enumerators.h>
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,7 @@ SCRIPT, or else standard input, says what happens: one command a line, # starts 
 Stage data, before the first round:
   country C alliance N
   area A country C
-  unit U country C [group G] [at A | reinforcement] [movement NONE | NOT_LAND | NOT_SEA]
+  unit U country C [group G] [at A | reinforcement] [movement LIMITS]
 
 Play:
   round [R]                  begin the next round, or every round up to R
@@ -61,8 +62,21 @@ struct Option {
 
 std::string usage();
 
+// "NONE | NOT_LAND | NOT_SEA", as gamedefine.h has them.
+std::string movement_limits() {
+    std::string limits;
+    for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
+        if (limit.enumeration != "movement") continue;
+        limits.append(limits.empty() ? "" : " | ").append(limit.name);
+    }
+    return limits;
+}
+
 void help(std::ostream& out, Loader& /*loader*/) {
-    out << usage() << '\n' << help_text;
+    constexpr std::string_view placeholder = "LIMITS";
+    std::string text(help_text);
+    text.replace(text.find(placeholder), placeholder.size(), movement_limits());
+    out << usage() << '\n' << text;
 }
 
 void list(std::ostream& out, Loader& loader) {

@@ -148,7 +148,7 @@ TEST(Loader, OnlyANameBoundToARoutineCanBeCalled) {
 TEST(Units, TheVersionProbeLogsAndReturnsTheSameTextEveryTime) {
     ASSERT_TRUE(load("test"));
     const auto version = std::get<std::string_view>(global("runtime_ver"));
-    EXPECT_THAT(std::string(version), testing::StartsWith("scenario-triggers "));
+    EXPECT_THAT(std::string(version), testing::MatchesRegex(R"(scenario-triggers [0-9]+\.[0-9]+\.[0-9]+)"));
 
     const Calls calls = record([&] {
         EXPECT_EQ(std::get<VersionProbe>(global("get_ver"))("anything"), version);

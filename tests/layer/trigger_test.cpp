@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <tuple>
 
 namespace scenario::recording {
 namespace {
@@ -44,6 +46,56 @@ TEST(Trigger, HandsBackTheHostsAnswers) {
     EXPECT_EQ(calls, (Calls{{Function::create, {"any text"}},
                             {Function::army_state, {5}},
                             {Function::area_country, {6}}}));
+}
+
+// A host built against an earlier version knows them by number, so a code or value once given stays.
+TEST(Trigger, KeepsTheNumbersThatHostsKnow) {
+    const auto events = std::to_array<T::event>(
+        {T::event::NONE, T::event::ROUND_BEGIN, T::event::ROUND_END, T::event::COUNTRY_ROUND_BEGIN,
+         T::event::COUNTRY_ROUND_END, T::event::COUNTRY_DEFEATED, T::event::AREA_LOST,
+         T::event::AREA_BE_ATTACKED, T::event::AREA_RANGE, T::event::ARMY_RANGE, T::event::ARMY_DIED,
+         T::event::ARMY_BE_ATTACKED, T::event::ARMY_STATE, T::event::AREA_STATE, T::event::AREA_LOST_ALLIANCE,
+         T::event::GROUP_DIED, T::event::GROUP_BE_ATTACKED, T::event::GROUP_AREA_RANGE,
+         T::event::GROUP_ARMY_RANGE});
+    const auto actions = std::to_array<T::action>(
+        {T::action::TRIGGER, T::action::WAIT, T::action::DIALOGUE, T::action::FIRE, T::action::ARMY_MORALE,
+         T::action::CHANGE_ARMY_AI, T::action::CHANGE_ALLIANCE, T::action::CHANGE_TARGET_AREA,
+         T::action::CHANGE_MOVEMENTLIMIT, T::action::OBTAIN_RES, T::action::APPEAR_REINFORCEMENT,
+         T::action::RESCUE, T::action::ALERT_RANGE, T::action::TARGET_ARMY, T::action::TARGET_ARMY_GROUP,
+         T::action::DELAY_TRIGGER});
+    for (std::size_t code = 0; code < events.size(); ++code) {
+        EXPECT_EQ(static_cast<std::size_t>(events[code]), code) << "event";
+    }
+    for (std::size_t code = 0; code < actions.size(); ++code) {
+        EXPECT_EQ(static_cast<std::size_t>(actions[code]), code) << "action";
+    }
+
+    const auto values = std::to_array<std::tuple<const char*, int, int>>({
+        {"resource::GOLD", static_cast<int>(G::resource::GOLD), 1},
+        {"resource::INDUSTRY", static_cast<int>(G::resource::INDUSTRY), 2},
+        {"resource::CULTURE", static_cast<int>(G::resource::CULTURE), 3},
+        {"moral::INCREASED", static_cast<int>(G::moral::INCREASED), 1},
+        {"moral::NORMAL", static_cast<int>(G::moral::NORMAL), 0},
+        {"moral::DROPED", static_cast<int>(G::moral::DROPED), -1},
+        {"moral::DROPED_SERIOUS", static_cast<int>(G::moral::DROPED_SERIOUS), -2},
+        {"moral::DROPED_CONFUSION", static_cast<int>(G::moral::DROPED_CONFUSION), -3},
+        {"ai::NORMAL", static_cast<int>(G::ai::NORMAL), 0},
+        {"ai::RADICAL", static_cast<int>(G::ai::RADICAL), 1},
+        {"ai::CONSERVATIVE", static_cast<int>(G::ai::CONSERVATIVE), 2},
+        {"ai::GUARD", static_cast<int>(G::ai::GUARD), 3},
+        {"ai::ESCAPE", static_cast<int>(G::ai::ESCAPE), 4},
+        {"alliance::ALLIANCE_N", static_cast<int>(G::alliance::ALLIANCE_N), 0},
+        {"alliance::ALLIANCE_A", static_cast<int>(G::alliance::ALLIANCE_A), 1},
+        {"alliance::ALLIANCE_B", static_cast<int>(G::alliance::ALLIANCE_B), 2},
+        {"alliance::ALLIANCE_C", static_cast<int>(G::alliance::ALLIANCE_C), 3},
+        {"armytype::UNIT", static_cast<int>(G::armytype::UNIT), 1},
+        {"armytype::GROUP", static_cast<int>(G::armytype::GROUP), 2},
+        {"armytype::COUNTRY", static_cast<int>(G::armytype::COUNTRY), 3},
+        {"movement::NONE", static_cast<int>(G::movement::NONE), 0},
+        {"movement::NOT_LAND", static_cast<int>(G::movement::NOT_LAND), 1},
+        {"movement::NOT_SEA", static_cast<int>(G::movement::NOT_SEA), 2},
+    });
+    for (const auto& [name, value, known] : values) EXPECT_EQ(value, known) << name;
 }
 
 // Low trigger numbers are stored in place and high ones apart, so every number from 0 past the border counts.

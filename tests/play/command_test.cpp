@@ -6,12 +6,14 @@
 #include <scenario/loader.h>
 #include <scenario/test.h>
 #include <scenario/util.h>
+#include <standin/enumerators.h>
 
 #include <gmock/gmock.h>
 
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -377,6 +379,7 @@ TEST(Command, RefusesBadLinesBeforePlay) {
             {"country 2 alliance 1 1", R"(expected the end of the line, found "1")"},
             {"country 2x alliance 1", R"(expected a country id, found "2x")"},
             {"country 0 alliance 1", R"(expected a country id from 1 to 2147483647, found "0")"},
+            {"area 0 country 1", R"(expected an area id from 1 to 2147483647, found "0")"},
             {"country 2 alliance 4294967296",
              R"(expected an alliance from 0 to 2147483647, found "4294967296")"},
             {"unit 9 country 1 at 5 reinforcement", R"(expected the end of the line, found "reinforcement")"},
@@ -438,6 +441,35 @@ TEST(Command, AnswersItsOptions) {
         EXPECT_EQ(outcome.status, 0) << option;
         EXPECT_THAT(outcome.out, printed) << option;
         EXPECT_EQ(outcome.err, "") << option;
+    }
+}
+
+// The guide's table of script lines, played in its order after the country that its capture needs.
+TEST(Command, TheHelpListsEachLineOfTheDesignersGuideAndEveryMovementLimit) {
+    std::string guide;
+    std::getline(std::ifstream(SOURCE_DIRECTORY "/docs/designing-stages.md"), guide, '\0');
+    const std::size_t table = guide.find("| line | meaning |\n|---|---|\n");
+    ASSERT_NE(table, std::string::npos) << "the guide has no table of script lines";
+    const std::string rows = guide.substr(table, guide.find("\n\n", table) - table);
+    std::string script = "country 7 alliance 2\n";
+    const std::regex sample(R"((?:\n\| |, )`([^`]+)`)");
+    for (std::sregex_iterator each(rows.begin(), rows.end(), sample), end; each != end; ++each) {
+        script += (*each)[1].str() + '\n';
+    }
+    ASSERT_NE(script, "country 7 alliance 2\n") << "the guide's table of script lines holds none";
+    const Outcome played = play(empty::id, script);
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.err, "") << script;
+
+    const std::string help = run({"--help"}).out;
+    std::string limits;  // "NONE | NOT_LAND | NOT_SEA"
+    for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
+        if (limit.enumeration == "movement") limits.append(limits.empty() ? "" : " | ").append(limit.name);
+    }
+    EXPECT_THAT(help, HasSubstr(" [movement " + limits + "]\n"));
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(help, HasSubstr("\n  " + line.substr(0, line.find(' ')) + ' ')) << line;
     }
 }
 

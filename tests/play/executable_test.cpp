@@ -1,16 +1,21 @@
 // The built scenario-play, run from a shell as a user runs it.
 
 #include "scratch_directory.h"
+#include "shown_play.h"
 
 #include <play/command.h>
+#include <scenario/units.h>
 
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +123,53 @@ TEST(Executable, EndsQuietlyWhenItsReaderStopsAndReportsEveryOtherFailedWrite) {
         const Outcome answer = shell(std::string("scenario-play ") + option + " >/dev/full");
         EXPECT_EQ(answer.status, 1) << option;
         EXPECT_EQ(answer.err, "scenario-play: cannot write to standard output\n") << option;
+    }
+}
+
+// The ids of the stage files in the project, ascending, one a line as --list prints them.
+std::string ids_of_stage_files() {
+    std::set<int> ids;
+    for (const auto& file : fs::recursive_directory_iterator(SOURCE_DIRECTORY "/src/scenario/trigger")) {
+        static const std::regex stage(R"(stage([1-9]\d*)\.cpp)");
+        std::smatch id;
+        const std::string name = file.path().filename().string();
+        if (std::regex_match(name, id, stage)) ids.insert(std::stoi(id[1]));
+    }
+    std::string lines;
+    for (const int id : ids) lines += std::to_string(id) + '\n';
+    return lines;
+}
+
+void expect_every_stage_file(const std::string& what, const std::string& listed, const std::string& files) {
+    if (listed == files) return;
+    ADD_FAILURE() << what << " lists otherwise than the stage files, - as their ids, + as listed:\n"
+                  << scenario::play::line_difference(files, listed);
+}
+
+// The build finds its stages by their files, so the stages that it lists are those found on disk.
+TEST(Executable, ListsTheStagesOfTheBuildAsUnitsAndTheReadmeCountThem) {
+    const std::string files = ids_of_stage_files();
+    std::string ids;
+    for (const int id : scenario::stage_ids()) ids += std::to_string(id) + '\n';
+    expect_every_stage_file("scenario::stage_ids()", ids, files);
+    const Outcome listed = shell("scenario-play --list");
+    EXPECT_EQ(listed.status, 0);
+    expect_every_stage_file("scenario-play --list", listed.out, files);
+
+    // The page is wrapped where its words fall.
+    const fs::path readme = SOURCE_DIRECTORY "/README.md";
+    const std::string page = read_file(readme);
+    const std::regex counted(
+        R"(of\s+(\d+)\s+stages,\s+with\s+a\s+placeholder\s+stage\s+1\s+beside\s+them\s+\(so\s+)"
+        R"(`scenario-play\s+--list`\s+prints\s+(\d+)\s+ids\))");
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(page, figures, counted)) << "README.md no longer counts the stages";
+    const auto ids_found = std::ranges::count(files, '\n');
+    const std::string first = files.substr(0, files.find('\n'));
+    if (first != "1" || std::stoi(figures[1]) + 1 != ids_found || std::stoi(figures[2]) != ids_found) {
+        ADD_FAILURE_AT(readme.c_str(), scenario::play::line_at(page, figures.position(0)))
+            << "README.md counts " << figures[2] << " ids, stage 1 and " << figures[1] << " stages, but the "
+            << "stage files found number " << ids_found << ", the first of them " << first;
     }
 }
 
