@@ -23,17 +23,26 @@ endfunction()
 # stage<id>.cpp, open namespace scenario::stage<id> and define its unit as extern, for the index to reach
 # it. Each file is a dependency of the configure step, so that an edit of one is checked at the next build.
 function(scenario_write_stage_index output)
+    set(names "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME name)
+        list(APPEND names ${name})
+    endforeach()
     set(ids "")
     foreach(file IN LISTS ARGN)
         cmake_path(GET file FILENAME name)
         if(NOT name MATCHES "^stage([1-9][0-9]*)\\.cpp$" OR CMAKE_MATCH_1 GREATER 999999999)
-            if(name MATCHES "^stage([1-9][0-9]*)" AND NOT CMAKE_MATCH_1 GREATER 999999999)
-                set(remedy "rename it stage${CMAKE_MATCH_1}.cpp")
+            if(NOT name MATCHES "^stage([1-9][0-9]*)" OR CMAKE_MATCH_1 GREATER 999999999)
+                set(remedy ". If it is a stage, rename it stage<id>.cpp, the id from 1 to 999999999; if not, ")
+            elseif("stage${CMAKE_MATCH_1}.cpp" IN_LIST names)
+                # A patch's leftover or a copy beside its stage: renamed as its name asks, it would be a twin.
+                string(CONCAT remedy ", and stage${CMAKE_MATCH_1}.cpp is there already. If it is a new stage, "
+                    "rename it stage<id>.cpp with an id of its own; if not, ")
             else()
-                set(remedy "rename it stage<id>.cpp, the id from 1 to 999999999")
+                set(remedy ". If it is a stage, rename it stage${CMAKE_MATCH_1}.cpp; if not, ")
             endif()
-            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp). If it is a stage, ${remedy}; "
-                "if not, move it out of the stages' directory:\n  ${file}")
+            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp)${remedy}"
+                "move it out of the stages' directory:\n  ${file}")
         endif()
         set(id ${CMAKE_MATCH_1})
         if(DEFINED file_of_stage_${id})
