@@ -74,3 +74,17 @@ function(scenario_write_stage_index output)
     endforeach()
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stage_index.cpp.in ${output} @ONLY)
 endfunction()
+
+# scenario_compile_stages(<target> <source that is no stage>...)
+#
+# A stage is far shorter than the standard headers that it needs, so the target's stage units are compiled
+# in batches (SCENARIO_UNITY_BUILD), or each alone against their header compiled once
+# (SCENARIO_PRECOMPILE_STAGE_HEADER); in a batch, a stage's errors can show in the next stage's file. The
+# sources named are compiled alone, as they are.
+function(scenario_compile_stages target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${SCENARIO_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 32)
+    if(SCENARIO_PRECOMPILE_STAGE_HEADER)
+        target_precompile_headers(${target} PRIVATE <scenario/trigger/stage.h>)
+    endif()
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
