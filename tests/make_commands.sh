@@ -48,7 +48,8 @@ strict "make test" build/debug
 # nothing that make test built.
 touch $stage
 rm -f build/debug/scenario-play
-played=$(make run)
+played=$(make run) ||
+    fail "make run fails once build/debug has no scenario-play: it must build and play build/release's."
 built_anew "make run" build/release/scenario-play
 strict "make run" build/release
 transcript=examples/scripts/10104-either-or.transcript
