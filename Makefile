@@ -15,10 +15,11 @@ run: build-release
 test: build-debug
 	$(CTEST) --test-dir build/debug
 
-# First that the sanitizers stop a run, at an address error and at an undefined behaviour; then the tests.
+# First what its build promises: sanitizers that stop a run, at an address error and at an undefined
+# behaviour, and each stage compiled alone under Clang; then the tests.
 sanitize: build-sanitize
 	@$(CTEST) --test-dir build/sanitize --tests-regex '^Sanitizers\.' || \
-	    { echo "make sanitize: its build has no sanitizers, or they do not stop a run at what they find." >&2; exit 1; }
+	    { echo "make sanitize: its build is not one of stages compiled alone under stopping sanitizers." >&2; exit 1; }
 	$(CTEST) --test-dir build/sanitize --exclude-regex '^Sanitizers\.'
 
 bench: build-bench

@@ -39,6 +39,12 @@ for program in layer_tests stage_check_tests standin_tests; do
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 done
 
+# Where the generator is not chosen, the make commands give CMake Ninja if it is installed.
+expected="Unix Makefiles"
+! command -v ninja >/dev/null || expected=Ninja
+chosen=$(env -u CMAKE_GENERATOR make --eval 'print-generator: ; @echo "$$CMAKE_GENERATOR"' print-generator)
+[[ $chosen == "$expected" ]] || fail "The make commands give CMake the generator \"$chosen\", not $expected."
+
 # make test compiles every file with the standard library checking every index.
 unchecked=$(grep '"command":' build/debug/compile_commands.json | grep -v -- ' -D_GLIBCXX_ASSERTIONS ' || true)
 [[ -z $unchecked ]] || fail "make test compiles files without the standard library's checks:" "$unchecked"

@@ -32,4 +32,6 @@ printf '\nnamespace {\n[[maybe_unused]] const int* const planted = 0;\n}  // nam
     fail "make lint refuses what clang-tidy finds without naming the file and the check:" "$refusal"
 others=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning):' <<<"$refusal" | grep -vF "/$tidied:" || true)
 [[ -z $others ]] || fail "make lint refuses more than the one finding planted in $tidied:" "$others"
+noise=$(grep -E '^-- |^[0-9]+ warnings? (generated|treated as errors)\.$' <<<"$refusal" || true)
+[[ -z $noise ]] || fail "make lint prints more than the findings: the configure step, or clang-tidy's counts:" "$noise"
 rm -rf $trial
