@@ -18,11 +18,14 @@ built_anew() {
     done
 }
 
-# Each build of the project's own compiles every file with warnings as errors.
+# Each build of the project's own compiles every file with warnings as errors, as standard C++20 without the
+# compiler's extensions.
 strict() {
-    local lenient
+    local lenient extended
     lenient=$(grep '"command":' "$2/compile_commands.json" | grep -v -- ' -Werror ' || true)
     [[ -z $lenient ]] || fail "$1 compiles files without warnings as errors:" "$lenient"
+    extended=$(grep '"command":' "$2/compile_commands.json" | grep -v -- ' -std=c++20 ' || true)
+    [[ -z $extended ]] || fail "$1 compiles files other than as standard C++20:" "$extended"
 }
 
 stage=src/scenario/trigger/stage1.cpp
