@@ -16,11 +16,11 @@ test: build-debug
 	$(CTEST) --test-dir build/debug
 
 # First what its build promises: sanitizers that stop a run, at an address error and at an undefined
-# behaviour, and each stage compiled alone under Clang; then the tests.
+# behaviour, and each stage compiled alone under Clang; then all the tests.
 sanitize: build-sanitize
 	@$(CTEST) --test-dir build/sanitize --tests-regex '^Sanitizers\.' || \
 	    { echo "make sanitize: its build is not one of stages compiled alone under stopping sanitizers." >&2; exit 1; }
-	$(CTEST) --test-dir build/sanitize --exclude-regex '^Sanitizers\.'
+	$(CTEST) --test-dir build/sanitize
 
 bench: build-bench
 	build/bench/bench/layer_bench $(BENCH_FLAGS)

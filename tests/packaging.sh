@@ -14,6 +14,10 @@ configure() {
     cmake -Werror=dev -Werror=deprecated "$@"
 }
 
+# What it tries is the release build of the sources as they are.
+stale=$(find src -name '*.cpp' -newer build/release/scenario-play)
+[[ -z $stale ]] || fail "The release build that make packaging tries is older than its sources, such as:" "$stale"
+
 # The layer's own version, as its own build gives it.
 version=$(build/release/scenario-play --version)
 
