@@ -19,7 +19,7 @@ test: build-debug
 # behaviour, and each stage compiled alone under Clang; then all the tests.
 sanitize: build-sanitize
 	@$(CTEST) --test-dir build/sanitize --tests-regex '^Sanitizers\.' || \
-	    { echo "make sanitize: its build must stop a run at what its sanitizers find, and compile each stage alone under Clang." >&2; exit 1; }
+	    { echo "make sanitize: its sanitizers must stop a run, and each stage must compile alone under Clang." >&2; exit 1; }
 	$(CTEST) --test-dir build/sanitize
 
 bench: build-bench
