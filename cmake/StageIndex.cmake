@@ -23,17 +23,26 @@ endfunction()
 # stage<id>.cpp, open namespace scenario::stage<id> and define its unit as extern, for the index to reach
 # it. Each file is a dependency of the configure step, so that an edit of one is checked at the next build.
 function(scenario_write_stage_index output)
+    set(names "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME name)
+        list(APPEND names ${name})
+    endforeach()
     set(ids "")
     foreach(file IN LISTS ARGN)
         cmake_path(GET file FILENAME name)
         if(NOT name MATCHES "^stage([1-9][0-9]*)\\.cpp$" OR CMAKE_MATCH_1 GREATER 999999999)
-            if(name MATCHES "^stage([1-9][0-9]*)" AND NOT CMAKE_MATCH_1 GREATER 999999999)
-                set(remedy "rename it stage${CMAKE_MATCH_1}.cpp")
+            if(NOT name MATCHES "^stage([1-9][0-9]*)" OR CMAKE_MATCH_1 GREATER 999999999)
+                set(remedy ". If it is a stage, rename it stage<id>.cpp, the id from 1 to 999999999; if not, ")
+            elseif("stage${CMAKE_MATCH_1}.cpp" IN_LIST names)
+                # A patch's leftover or a copy beside its stage: renamed as its name asks, it would be a twin.
+                string(CONCAT remedy ", and stage${CMAKE_MATCH_1}.cpp is there already. If it is a new stage, "
+                    "rename it stage<id>.cpp with an id of its own; if not, ")
             else()
-                set(remedy "rename it stage<id>.cpp, the id from 1 to 999999999")
+                set(remedy ". If it is a stage, rename it stage${CMAKE_MATCH_1}.cpp; if not, ")
             endif()
-            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp). If it is a stage, ${remedy}; "
-                "if not, move it out of the stages' directory:\n  ${file}")
+            message(FATAL_ERROR "Not named like a stage unit (stage<id>.cpp)${remedy}"
+                "move it out of the stages' directory:\n  ${file}")
         endif()
         set(id ${CMAKE_MATCH_1})
         if(DEFINED file_of_stage_${id})
@@ -64,4 +73,18 @@ function(scenario_write_stage_index output)
         string(APPEND entries "        {${id}, &stage${id}::unit},\n")
     endforeach()
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stage_index.cpp.in ${output} @ONLY)
+endfunction()
+
+# scenario_compile_stages(<target> <source that is no stage>...)
+#
+# A stage is far shorter than the standard headers that it needs, so the target's stage units are compiled
+# in batches (SCENARIO_UNITY_BUILD), or each alone against their header compiled once
+# (SCENARIO_PRECOMPILE_STAGE_HEADER); in a batch, a stage's errors can show in the next stage's file. The
+# sources named are compiled alone, as they are.
+function(scenario_compile_stages target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${SCENARIO_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 32)
+    if(SCENARIO_PRECOMPILE_STAGE_HEADER)
+        target_precompile_headers(${target} PRIVATE <scenario/trigger/stage.h>)
+    endif()
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -18,11 +18,14 @@ built_anew() {
     done
 }
 
-# Each build of the project's own compiles every file with warnings as errors.
+# Each build of the project's own compiles every file with warnings as errors, as standard C++20 without the
+# compiler's extensions.
 strict() {
-    local lenient
+    local lenient extended
     lenient=$(grep '"command":' "$2/compile_commands.json" | grep -v -- ' -Werror ' || true)
     [[ -z $lenient ]] || fail "$1 compiles files without warnings as errors:" "$lenient"
+    extended=$(grep '"command":' "$2/compile_commands.json" | grep -v -- ' -std=c++20 ' || true)
+    [[ -z $extended ]] || fail "$1 compiles files other than as standard C++20:" "$extended"
 }
 
 stage=src/scenario/trigger/stage1.cpp
@@ -39,6 +42,12 @@ for program in layer_tests stage_check_tests standin_tests; do
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 done
 
+# Where the generator is not chosen, the make commands give CMake Ninja if it is installed.
+expected="Unix Makefiles"
+! command -v ninja >/dev/null || expected=Ninja
+chosen=$(env -u CMAKE_GENERATOR make --eval 'print-generator: ; @echo "$$CMAKE_GENERATOR"' print-generator)
+[[ $chosen == "$expected" ]] || fail "The make commands give CMake the generator \"$chosen\", not $expected."
+
 # make test compiles every file with the standard library checking every index.
 unchecked=$(grep '"command":' build/debug/compile_commands.json | grep -v -- ' -D_GLIBCXX_ASSERTIONS ' || true)
 [[ -z $unchecked ]] || fail "make test compiles files without the standard library's checks:" "$unchecked"
@@ -48,7 +57,8 @@ strict "make test" build/debug
 # nothing that make test built.
 touch $stage
 rm -f build/debug/scenario-play
-played=$(make run)
+played=$(make run) ||
+    fail "make run fails once build/debug has no scenario-play: it must build and play build/release's."
 built_anew "make run" build/release/scenario-play
 strict "make run" build/release
 transcript=examples/scripts/10104-either-or.transcript

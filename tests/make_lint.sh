@@ -32,4 +32,14 @@ printf '\nnamespace {\n[[maybe_unused]] const int* const planted = 0;\n}  // nam
     fail "make lint refuses what clang-tidy finds without naming the file and the check:" "$refusal"
 others=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning):' <<<"$refusal" | grep -vF "/$tidied:" || true)
 [[ -z $others ]] || fail "make lint refuses more than the one finding planted in $tidied:" "$others"
+noise=$(grep -E '^-- |^[0-9]+ warnings? (generated|treated as errors)\.$' <<<"$refusal" || true)
+[[ -z $noise ]] || fail "make lint prints more than the findings: the configure step, or clang-tidy's counts:" "$noise"
+
+# A layer that keeps C++20 to itself: make lint names the files that would be read without it, and says so,
+# before clang-tidy tells it in its own words.
+echo 'set_property(TARGET scenario_triggers PROPERTY INTERFACE_COMPILE_FEATURES "")' \
+    >>$trial/src/scenario/CMakeLists.txt
+! refusal=$(make -C $trial lint 2>&1) || fail "make lint passes files compiled without C++20."
+[[ $refusal == *"  $PWD/$trial/src/play/main.cpp"$'\n'*"make lint: the files above are compiled without C++20"* ]] ||
+    fail "make lint does not name the files that it would read without C++20:" "$refusal"
 rm -rf $trial

@@ -14,6 +14,10 @@ configure() {
     cmake -Werror=dev -Werror=deprecated "$@"
 }
 
+# What it tries is the release build of the sources as they are.
+stale=$(find src -name '*.cpp' -newer build/release/scenario-play)
+[[ -z $stale ]] || fail "The release build that make packaging tries is older than its sources, such as:" "$stale"
+
 # The layer's own version, as its own build gives it.
 version=$(build/release/scenario-play --version)
 
@@ -41,6 +45,18 @@ configure -S tests/game -B build/game_found -DCMAKE_PREFIX_PATH="$PWD/build/pack
 configure -S tests/game -B build/game_added -DLAYER="$PWD"
 for game in build/game_found build/game_added; do
     if [[ $game == *found ]]; then way="with find_package"; else way="with add_subdirectory"; fi
+    # What the layer passes to the compile lines of the game's files that include it: C++20, and no options
+    # of its own; and to no line, warnings as errors. Read before the build, whose compiler would otherwise
+    # tell a missing C++20 only in its own words.
+    commands=$(grep '"command":' $game/compile_commands.json)
+    older=$(grep -E -- "-c $PWD/(tests/game/logic|examples/minimal_host/main)\.cpp" <<<"$commands" |
+        grep -Ev -- ' -std=(c|gnu)\+\+20 ' || true)
+    [[ -z $older ]] || fail "A game that takes the layer in $way does not get C++20 from it:" "$older"
+    own=$(grep -E -- "-c $PWD/(tests/game|examples/minimal_host)/" <<<"$commands" | grep -E -- ' -W' || true)
+    [[ -z $own ]] || fail "A game that takes the layer in $way gets the layer's compile options:" "$own"
+    strict=$(grep -E -- ' -Werror' <<<"$commands" || true)
+    [[ -z $strict ]] || fail "A game that takes the layer in $way compiles with warnings as errors:" "$strict"
+
     cmake --build $game --target minimal_host || fail "The example host does not build $way."
     cmake --build $game --target game ||
         fail "A game whose logic is a shared library does not link the layer $way."
@@ -51,17 +67,6 @@ for game in build/game_found build/game_added; do
     [[ $($game/game --version) == "$version" ]] ||
         fail "A game that takes the layer in $way reads its version as \"$($game/game --version)\"," \
             "but the layer's is \"$version\"."
-
-    # What the layer passes to the compile lines of the game's files that include it: C++20, and no options
-    # of its own; and to no line, warnings as errors.
-    commands=$(grep '"command":' $game/compile_commands.json)
-    older=$(grep -E -- "-c $PWD/(tests/game/logic|examples/minimal_host/main)\.cpp" <<<"$commands" |
-        grep -Ev -- ' -std=(c|gnu)\+\+20 ' || true)
-    [[ -z $older ]] || fail "A game that takes the layer in $way does not get C++20 from it:" "$older"
-    own=$(grep -E -- "-c $PWD/(tests/game|examples/minimal_host)/" <<<"$commands" | grep -E -- ' -W' || true)
-    [[ -z $own ]] || fail "A game that takes the layer in $way gets the layer's compile options:" "$own"
-    strict=$(grep -E -- ' -Werror' <<<"$commands" || true)
-    [[ -z $strict ]] || fail "A game that takes the layer in $way compiles with warnings as errors:" "$strict"
 done
 
 # With add_subdirectory, the game compiles the layer alone and installs nothing of the layer's.
