@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -360,6 +361,19 @@ void expect_refused(const std::string& nine_lines, const Refusals& refusals) {
     }
 }
 
+// "NONE, NOT_LAND or NOT_SEA", as many as gamedefine.h holds.
+std::string movement_limits() {
+    std::vector<std::string_view> names;
+    for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
+        if (limit.enumeration == "movement") names.push_back(limit.name);
+    }
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        listed.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    }
+    return listed;
+}
+
 const std::string stage_data =
     "country 1 alliance 1\ncountry 14 alliance 2\narea 5 country 1\nunit 3 country 1 at 5\nunit 4 country "
     "1\n";
@@ -383,7 +397,7 @@ TEST(Command, RefusesBadLinesBeforePlay) {
             {"country 2 alliance 4294967296",
              R"(expected an alliance from 0 to 2147483647, found "4294967296")"},
             {"unit 9 country 1 at 5 reinforcement", R"(expected the end of the line, found "reinforcement")"},
-            {"unit 9 country 1 movement FAST", R"(expected NONE, NOT_LAND or NOT_SEA, found "FAST")"},
+            {"unit 9 country 1 movement FAST", "expected " + movement_limits() + R"(, found "FAST")"},
             {"unit 9 country 1 group 0", R"(expected a group id from 1 to 2147483647, found "0")"},
             {"country 1 alliance 2", "country 1 is listed twice"},
             {"area 5 country 14", "area 5 is listed twice"},

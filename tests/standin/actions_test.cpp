@@ -1,7 +1,10 @@
 #include "scripted_game.h"
 
+#include <standin/enumerators.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,6 +95,15 @@ TEST_F(Actions, GrantsAddUp) {
     EXPECT_EQ(country(2), (Country{.alliance = 2, .gold = 4'000'000'000, .industry = 80, .culture = 8}));
 }
 
+// One past the highest AI mode of gamedefine.h, whatever it comes to hold.
+int no_ai_mode() {
+    int past = 0;
+    for (const Enumerator& mode : gamedefine_enumerators()) {
+        if (mode.enumeration == "ai") past = std::max(past, mode.value + 1);
+    }
+    return past;
+}
+
 // Each is compared with the world and the triggers just before it, so that a fault fails only its own row.
 TEST_F(Actions, InertOrMalformedOnesChangeNothing) {
     T::add_event(T::create("unbound"), T::event::NONE);  // 1
@@ -121,7 +133,7 @@ TEST_F(Actions, InertOrMalformedOnesChangeNothing) {
     check(TARGET_ARMY_GROUP, UNIT, 1, 99);
     check(CHANGE_ARMY_AI, UNIT, 1);
     check(CHANGE_ARMY_AI, UNIT, 1, 1, 1);
-    check(CHANGE_ARMY_AI, UNIT, 1, 5);
+    check(CHANGE_ARMY_AI, UNIT, 1, no_ai_mode());
     check(CHANGE_ARMY_AI, UNIT, "1", 1);
     check(CHANGE_ALLIANCE, 99, 2, 0, 0);
     check(CHANGE_ALLIANCE, 1, 2, 0, "purple");
