@@ -203,7 +203,8 @@ TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
     EXPECT_EQ(shown(unkept_findings(text, {form, false, {}})), shown(form));
 }
 
-// A stage whose handler rescues unit 20101, then shows each dialogue id at a line of its own under a comment.
+// A stage whose handler rescues country 20101, then shows each dialogue id at a line of its own under a
+// comment.
 StageText showing(int stage_id, const std::vector<int>& dialogues) {
     const auto showing_id = [](int line, std::string name, int id) {
         return Statement{Statement::Kind::exec_action,
