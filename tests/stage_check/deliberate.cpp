@@ -153,17 +153,25 @@ private:
             return marker.keeps_at(finding.line) && finding.rule == *rule;
         });
         if (kept == left_.end()) {
-            return "the marker keeps a finding of the rule " + *marker.rule + ", and " +
-                   marker.kept_lines_have() + " none: drop the marker";
+            const std::string none = "the marker keeps a finding of the rule " + *marker.rule + ", and " +
+                                     marker.kept_lines_have() + " none";
+            return keepable_at(marker) == left_.end() ? none + ": drop the marker" : none + remedy(marker);
         }
         left_.erase(kept);
         return std::nullopt;
     }
 
-    // Written from the first finding left where the marker keeps one.
+    // The first finding left at the lines that the marker keeps, but for a dialogue id, which no marker
+    // keeps.
+    Findings::const_iterator keepable_at(const Marker& marker) const {
+        return std::ranges::find_if(left_, [&](const Finding& left) {
+            return marker.keeps_at(left.line) && left.rule != Rule::dialogue;
+        });
+    }
+
+    // Written from the first finding left where the marker could keep one.
     std::string remedy(const Marker& marker) const {
-        const auto finding =
-            std::ranges::find_if(left_, [&](const Finding& left) { return marker.keeps_at(left.line); });
+        const auto finding = keepable_at(marker);
         if (finding == left_.end()) {
             return ", and " + marker.kept_lines_have() +
                    " no finding to keep: drop the marker, or reword the comment so that it does not begin "

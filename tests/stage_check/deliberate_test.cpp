@@ -33,6 +33,8 @@ Findings unkept(const std::string& text, const Findings& findings) {
 const std::string call = "    T::exec_action(T::action::TRIGGER, 9, 0);";
 const Finding named_9{Rule::trigger_named, 1, "trigger 5: names trigger 9, which the stage lacks"};
 const Finding arguments_1{Rule::arguments, 1, "trigger 5: TRIGGER takes (trigger_no, switch), not (9, 2)"};
+const Finding dialogue_11621{Rule::dialogue, 1,
+                             "trigger 5: DIALOGUE(11621) is none of the stage's ids, 10901 to 10910"};
 
 struct Case {
     std::string name;
@@ -104,7 +106,22 @@ const std::vector<Case> cases = {
      {named_9},
      {named_9,
       {Rule::deliberate, 1,
+       "the marker keeps a finding of the rule arguments, and line 1 has none: to keep the finding at line "
+       "1, "
+       "write \"// Deliberate (trigger_named): why\""}}},
+    {"a marker of another rule than the line's finding, which no marker keeps",
+     "    T::exec_action(T::action::DIALOGUE, 11621);  // Deliberate (arguments): why.\n",
+     {dialogue_11621},
+     {dialogue_11621,
+      {Rule::deliberate, 1,
        "the marker keeps a finding of the rule arguments, and line 1 has none: drop the marker"}}},
+    {"an unknown rule at a finding that no marker keeps",
+     "    T::exec_action(T::action::DIALOGUE, 11621);  // Deliberate (dialog): why.\n",
+     {dialogue_11621},
+     {dialogue_11621,
+      {Rule::deliberate, 1,
+       "the check has no rule \"dialog\", and line 1 has no finding to keep: drop the marker, or reword the "
+       "comment so that it does not begin \"Deliberate\""}}},
     {"an unknown rule",
      call + "  // Deliberate (trigger_name): no trigger 9.\n",
      {named_9},
@@ -203,7 +220,8 @@ TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
     EXPECT_EQ(shown(unkept_findings(text, {form, false, {}})), shown(form));
 }
 
-// A stage whose handler rescues unit 20101, then shows each dialogue id at a line of its own under a comment.
+// A stage whose handler rescues country 20101, then shows each dialogue id at a line of its own under a
+// comment.
 StageText showing(int stage_id, const std::vector<int>& dialogues) {
     const auto showing_id = [](int line, std::string name, int id) {
         return Statement{Statement::Kind::exec_action,
