@@ -33,10 +33,10 @@ stage=src/scenario/trigger/stage1.cpp
 # make test: every test of every test program, each program built anew.
 touch $stage
 make test | tee build/make_test.log
-built_anew "make test" build/debug/tests/layer_tests build/debug/tests/stage_check_tests build/debug/tests/standin_tests \
-    build/debug/scenario-play
+programs=(layer_tests allocation_tests stage_check_tests standin_tests)
+built_anew "make test" "${programs[@]/#/build/debug/tests/}" build/debug/scenario-play
 passed=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .* Passed .*$/\1/p' build/make_test.log)
-for program in layer_tests stage_check_tests standin_tests; do
+for program in "${programs[@]}"; do
     while read -r test; do
         grep -qxF "$test" <<<"$passed" || fail "make test did not run $test, a test of $program."
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')

@@ -159,6 +159,7 @@ TEST(Pages, LinkToFilesAndHeadingsThatThereAre) {
         const std::regex link(R"(\]\(([^)#]*)(?:#([^)]*))?\))");
         for (std::sregex_iterator each(text.begin(), text.end(), link), end; each != end; ++each) {
             const std::string target = (*each)[1];
+            if (target.find("://") != std::string::npos) continue;  // A web address, not one of the files.
             const fs::path file = target.empty() ? page : page.parent_path() / target;
             const int line = line_at(text, each->position(0));
             if (!fs::exists(file)) {
