@@ -639,6 +639,14 @@ const std::vector<Sample> samples = {
      "trigger 2: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
      "the "
      "numbering"},
+    {"a mark that no dialogue id needs, below the bare // that a marker above it leaves",
+     {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
+       "    //\n    // Id 11711 is deliberate: the host shows its own text.\n"
+       "    T::exec_action(T::action::TRIGGER, 2, 0);\n"}},
+     Rule::dialogue,
+     "// Id 11711",
+     "trigger 1: the comment marks id 11711 as deliberate, but no DIALOGUE below it shows that id outside "
+     "the numbering"},
     {"a dialogue id of the next stage",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 11721);\n"}},
      Rule::dialogue,

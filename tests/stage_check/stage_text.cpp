@@ -216,8 +216,10 @@ private:
             return;
         }
         if (line.starts_with("//")) {
-            if (!in_comment_) block_comment_line_ = line_;
-            block_comment_ = (in_comment_ ? block_comment_ + " " : "") + comment_text(line);
+            // As between routines, a bare "//" begins no comment: a comment stands at its first text.
+            if (!in_comment_) block_comment_.clear();
+            if (block_comment_.empty()) block_comment_line_ = line_;
+            block_comment_ += (block_comment_.empty() ? "" : " ") + comment_text(line);
             in_comment_ = true;
             return;
         }
