@@ -129,8 +129,8 @@ public:
     Findings done() {
         Findings findings = std::move(left_);
         findings.insert(findings.end(), reports_.begin(), reports_.end());
-        std::ranges::sort(findings, {},
-                          [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
+        std::ranges::stable_sort(findings, {},
+                                 [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
         return findings;
     }
 

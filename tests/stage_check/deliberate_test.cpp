@@ -36,6 +36,14 @@ const Finding arguments_1{Rule::arguments, 1, "trigger 5: TRIGGER takes (trigger
 const Finding dialogue_11621{Rule::dialogue, 1,
                              "trigger 5: DIALOGUE(11621) is none of the stage's ids, 10901 to 10910"};
 
+// A unit that leaves out trigger_handle_4 to trigger_handle_23, each a finding at its line.
+const Findings left_out = [] {
+    Findings findings;
+    for (int k = 4; k <= 23; ++k)
+        findings.push_back({Rule::left_out, 1, "stage_unit leaves out " + handler_name(k)});
+    return findings;
+}();
+
 struct Case {
     std::string name;
     std::string text;
@@ -101,6 +109,10 @@ const std::vector<Case> cases = {
      call + "  // Deliberate (arguments): why.\n",
      {arguments_1, arguments_1},
      {arguments_1}},
+    {"many findings at one line, in the order that the check gives them",
+     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, "
+     "trigger_handle_3>;\n",
+     left_out, left_out},
     {"a marker of another rule than the line's finding",
      call + "  // Deliberate (arguments): why.\n",
      {named_9},
