@@ -1086,6 +1086,7 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     };
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
     probes.emplace_back("// " + std::string(4093, 'x') + '\n' + least_stage, Findings{});
+    probes.emplace_back("// " + std::string(4093, 'x') + "\r\n" + least_stage, Findings{});
     probes.emplace_back(
         "// " + std::string(4094, 'x') + '\n' + least_stage,
         Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
@@ -1097,7 +1098,7 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     probes.emplace_back(
         "void init() {\n    " + std::string(40000, '1') + "\n}\n",
         Findings{
-            {Rule::form, 2, "this line is 40000 characters long, and a stage's lines are at most 4096"}});
+            {Rule::form, 2, "this line is 40004 characters long, and a stage's lines are at most 4096"}});
     for (const auto& [text, expected] : probes) {
         const StageText stage = read_stage(11701, text);
         EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text.substr(0, 200);

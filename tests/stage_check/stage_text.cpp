@@ -91,9 +91,11 @@ public:
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             ++line_;
-            const std::string_view line = trimmed(text.substr(start, end - start));
+            // Counted as an editor counts it, with its indentation.
+            std::string_view line = text.substr(start, end - start);
+            if (line.ends_with('\r')) line.remove_suffix(1);
             if (line.size() <= longest_line) {
-                read_line(line);
+                read_line(trimmed(line));
             } else {
                 report("this line is " + std::to_string(line.size()) +
                        " characters long, and a stage's lines are at most " + std::to_string(longest_line));
