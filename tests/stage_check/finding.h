@@ -34,7 +34,7 @@ enum class Rule {
 struct Finding {
     Rule rule;
     int line;
-    std::string message;  ///< One sentence, which names the mend.
+    std::string message;  ///< One sentence, which says what the slip is or how to mend it.
 
     auto operator<=>(const Finding&) const = default;
 };
