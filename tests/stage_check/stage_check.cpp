@@ -477,7 +477,8 @@ private:
                                                 as_listed(statement->arguments) + ')';
         if (found.empty() && handler.parting_line != 0) {
             report(Rule::cue, handler.parting_line,
-                   "this blank line parts " + trigger_no(k) + "'s handler from its comment: remove it");
+                   "this blank line parts " + trigger_no(k) +
+                       "'s handler from its comment, which must begin \"" + cue + "\": remove it");
         } else if (found.empty()) {
             report(Rule::cue, handler.line,
                    because + ", so its comment must begin \"" + cue + "\", and it has none");

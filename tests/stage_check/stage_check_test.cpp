@@ -733,7 +733,8 @@ const std::vector<Sample> samples = {
      {{"// Relay, run by trigger 1.\n", "// Relay, run by trigger 1.\n\n"}},
      Rule::cue,
      "// Relay, run by trigger 1.\n\n",
-     "this blank line parts trigger 3's handler from its comment: remove it"},
+     R"m(this blank line parts trigger 3's handler from its comment, which must begin "Relay, run by trigger 1.": )m"
+     "remove it"},
     {"a handler without a comment",
      {{"// Relay, run by trigger 1.\n", ""}},
      Rule::cue,
