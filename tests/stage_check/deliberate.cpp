@@ -146,8 +146,7 @@ private:
                    "stage is listed in the guide's odd values: drop the marker";
         }
         if (!can_be_kept(*rule)) {
-            return "a finding of the rule " + *marker.rule +
-                   " cannot be kept: mend its slip and drop the marker";
+            return "a finding of the rule " + *marker.rule + " cannot be kept, only mended: drop the marker";
         }
         const auto kept = std::ranges::find_if(left_, [&](const Finding& finding) {
             return marker.keeps_at(finding.line) && finding.rule == *rule;

@@ -214,10 +214,11 @@ TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderDialoguesAndMarkers) {
                                            "deliberate: why\", and its stage is listed in the guide's odd "
                                            "values: drop the marker"}}));
         } else if (Rule{number} <= Rule::unit_list || Rule{number} == Rule::deliberate) {
-            EXPECT_EQ(shown(left), shown({finding,
-                                          {Rule::deliberate, 1,
-                                           "a finding of the rule " + name +
-                                               " cannot be kept: mend its slip and drop the marker"}}))
+            EXPECT_EQ(
+                shown(left),
+                shown({finding,
+                       {Rule::deliberate, 1,
+                        "a finding of the rule " + name + " cannot be kept, only mended: drop the marker"}}))
                 << name;
         } else {
             EXPECT_EQ(shown(left), shown({})) << name;
