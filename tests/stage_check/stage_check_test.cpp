@@ -1096,6 +1096,13 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     probes.emplace_back(long_unit + ">;\n", Findings{{Rule::form, 1,
                                                       "write the unit as extern const StageUnit unit = "
                                                       "stage_unit<init, trigger_handle_1, ...>;"}});
+    // Two lines within the bound, of a unit beyond it.
+    std::string wide_unit = "extern const StageUnit unit = stage_unit<init";
+    for (int k = 1; wide_unit.size() < 4070; ++k) wide_unit += ", " + handler_name(k);
+    probes.emplace_back(wide_unit + ",\n    " + wide_unit.substr(46) + ">;\n",
+                        Findings{{Rule::form, 1,
+                                  "write the unit as extern const StageUnit unit = "
+                                  "stage_unit<init, trigger_handle_1, ...>;"}});
     probes.emplace_back(
         "void init() {\n    " + std::string(40000, '1') + "\n}\n",
         Findings{

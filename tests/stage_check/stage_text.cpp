@@ -380,13 +380,14 @@ private:
         static const std::regex global(
             R"(extern const StageUnit unit = with_global_tid\(tid, stage_unit<([\w:, ]+)>\);)");
         const bool joins = unit_text_.empty() || unit_text_.ends_with('(') || unit_text_.ends_with('<');
-        // Cut short past the longest line, which keeps the match below within the stack; a unit cut short
-        // lacks its end, and matches neither form.
+        // A unit longer than the longest line is not matched, which keeps the match below within the stack,
+        // and is kept no further once it is.
         if (unit_text_.size() <= longest_line) unit_text_ += (joins ? "" : " ") + std::string(line);
         if (!line.ends_with(';')) return;
         where_ = Where::unit_level;
         std::smatch found;
-        if (!std::regex_match(unit_text_, found, plain) && !std::regex_match(unit_text_, found, global)) {
+        if (unit_text_.size() > longest_line ||
+            (!std::regex_match(unit_text_, found, plain) && !std::regex_match(unit_text_, found, global))) {
             report_at(unit_line_,
                       "write the unit as extern const StageUnit unit = "
                       "stage_unit<init, trigger_handle_1, ...>;");
