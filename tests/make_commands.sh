@@ -53,6 +53,10 @@ unchecked=$(grep '"command":' build/debug/compile_commands.json | grep -v -- ' -
 [[ -z $unchecked ]] || fail "make test compiles files without the standard library's checks:" "$unchecked"
 strict "make test" build/debug
 
+# make test compiles each stage alone, so that it tells a stage's errors at that stage's own file.
+grep -qxF Build.TellsAStagesErrorsAtItsOwnFile <<<"$passed" ||
+    fail "make test compiles the stages in batches, where a stage's errors can show at the next stage's file."
+
 # make run: plays its example script, and leaves the command that the README names next working. It needs
 # nothing that make test built.
 touch $stage
