@@ -42,10 +42,12 @@ for program in "${programs[@]}"; do
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 done
 
-# Where the generator is not chosen, the make commands give CMake Ninja if it is installed.
+# Where the generator is not chosen, the make commands give CMake Ninja if it is installed. The options of
+# the make that runs this script, such as --trace, would add lines of their own.
 expected="Unix Makefiles"
 ! command -v ninja >/dev/null || expected=Ninja
-chosen=$(env -u CMAKE_GENERATOR make --eval 'print-generator: ; @echo "$$CMAKE_GENERATOR"' print-generator)
+chosen=$(env -u CMAKE_GENERATOR -u MAKEFLAGS -u MFLAGS \
+    make --no-print-directory --eval 'print-generator: ; @echo "$$CMAKE_GENERATOR"' print-generator)
 [[ $chosen == "$expected" ]] || fail "The make commands give CMake the generator \"$chosen\", not $expected."
 
 # make test compiles every file with the standard library checking every index.
