@@ -79,8 +79,9 @@ endfunction()
 #
 # A stage is far shorter than the standard headers that it needs, so the target's stage units are compiled
 # in batches (SCENARIO_UNITY_BUILD), or each alone against their header compiled once
-# (SCENARIO_PRECOMPILE_STAGE_HEADER); in a batch, a stage's errors can show in the next stage's file. The
-# sources named are compiled alone, as they are.
+# (SCENARIO_PRECOMPILE_STAGE_HEADER); in a batch, a stage's errors can show in the next stage's file. With
+# neither, each stage is compiled alone with all that it includes. The sources named are compiled alone, as
+# they are.
 function(scenario_compile_stages target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${SCENARIO_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 32)
     if(SCENARIO_PRECOMPILE_STAGE_HEADER)

@@ -42,16 +42,22 @@ for program in "${programs[@]}"; do
     done < <(build/debug/tests/$program --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 done
 
-# Where the generator is not chosen, the make commands give CMake Ninja if it is installed.
+# Where the generator is not chosen, the make commands give CMake Ninja if it is installed. The options of
+# the make that runs this script, such as --trace, would add lines of their own.
 expected="Unix Makefiles"
 ! command -v ninja >/dev/null || expected=Ninja
-chosen=$(env -u CMAKE_GENERATOR make --eval 'print-generator: ; @echo "$$CMAKE_GENERATOR"' print-generator)
+chosen=$(env -u CMAKE_GENERATOR -u MAKEFLAGS -u MFLAGS \
+    make --no-print-directory --eval 'print-generator: ; @echo "$$CMAKE_GENERATOR"' print-generator)
 [[ $chosen == "$expected" ]] || fail "The make commands give CMake the generator \"$chosen\", not $expected."
 
 # make test compiles every file with the standard library checking every index.
 unchecked=$(grep '"command":' build/debug/compile_commands.json | grep -v -- ' -D_GLIBCXX_ASSERTIONS ' || true)
 [[ -z $unchecked ]] || fail "make test compiles files without the standard library's checks:" "$unchecked"
 strict "make test" build/debug
+
+# make test compiles each stage alone, so that it tells a stage's errors at that stage's own file.
+grep -qxF Build.TellsAStagesErrorsAtItsOwnFile <<<"$passed" ||
+    fail "make test compiles the stages in batches, where a stage's errors can show at the next stage's file."
 
 # make run: plays its example script, and leaves the command that the README names next working. It needs
 # nothing that make test built.

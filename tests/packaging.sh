@@ -14,9 +14,10 @@ configure() {
     cmake -Werror=dev -Werror=deprecated "$@"
 }
 
-# What it tries is the release build of the sources as they are.
+# What it tries is the release build of the sources as they are, which make packaging builds first.
+[[ -e build/release/scenario-play ]] || fail "There is no release build to try: run make packaging, which builds it."
 stale=$(find src -name '*.cpp' -newer build/release/scenario-play)
-[[ -z $stale ]] || fail "The release build that make packaging tries is older than its sources, such as:" "$stale"
+[[ -z $stale ]] || fail "The release build is older than its sources; make packaging builds it anew. Newer:" "$stale"
 
 # The layer's own version, as its own build gives it.
 version=$(build/release/scenario-play --version)
