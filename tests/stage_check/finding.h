@@ -34,7 +34,7 @@ enum class Rule {
 struct Finding {
     Rule rule;
     int line;
-    std::string message;  ///< One sentence, which says what the slip is or how to mend it.
+    std::string message;  ///< One sentence: the slip and, where the check can know it, its mend.
 
     auto operator<=>(const Finding&) const = default;
 };

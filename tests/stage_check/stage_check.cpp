@@ -168,7 +168,10 @@ public:
             if (handler(k) == nullptr) continue;
             if (!reachable(k)) {
                 report(Rule::unreached_relay, handler(k)->line,
-                       trigger_no(k) + ": a relay that nothing runs");
+                       trigger_no(k) +
+                           ": a relay that nothing runs: give it an event, or run it with TRIGGER(" +
+                           std::to_string(k) + ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
+                           ", n) in a handler that runs");
             } else {
                 check_cue(k, *handler(k));
             }
@@ -206,7 +209,9 @@ private:
     // The first routine out of its place is the slip; those after it would only follow from it.
     void check_unit_list(const UnitText& unit) {
         if (unit.listed.empty())
-            stop(Rule::unit_list, unit.line, "stage_unit lists nothing where init belongs");
+            stop(
+                Rule::unit_list, unit.line,
+                "stage_unit lists nothing where init belongs: write stage_unit<init, trigger_handle_1, ...>");
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
@@ -216,7 +221,8 @@ private:
             }
             if (stage_.routine(belongs) == nullptr) {
                 stop(Rule::unit_list, unit.line,
-                     "stage_unit lists " + belongs + ", which this file does not define");
+                     "stage_unit lists " + belongs + ", which this file does not define: define it" +
+                         (k == 0 ? "" : ", or drop it from stage_unit"));
                 return;
             }
         }
@@ -276,11 +282,15 @@ private:
                              std::to_string(k) + "], not tid[" + std::to_string(statement.tid_index) + ']');
                 } else if (!events_.emplace(k, &statement).second) {
                     stop(Rule::event_placement, statement.line,
-                         trigger_no(k) + " has a second event, and a trigger waits for one event at most");
+                         trigger_no(k) +
+                             " has a second event, and a trigger waits for one event at most: give this "
+                             "event a trigger of "
+                             "its own");
                 }
             } else {
                 report(Rule::routine_kind, statement.line,
-                       "init does more than create triggers and attach events: " + statement.text);
+                       "init does more than create triggers and attach events: move " + statement.text +
+                           " into a handler");
             }
         }
     }
@@ -309,14 +319,17 @@ private:
         for (int k = triggers_ + 1; k <= handlers_; ++k) {
             if (handler(k) == nullptr) continue;
             report(Rule::never_created, handler(k)->line,
-                   handler_name(k) + " is bound, but init creates no " + trigger_no(k));
+                   handler_name(k) + " is bound, but init creates no " + trigger_no(k) +
+                       ": create it in init, or drop " + handler_name(k) + " and its place in stage_unit");
         }
         for (const RoutineText& routine : stage_.routines) {
             const int k = handler_number(routine.name);
             if (routine.name == "init" || (k >= 1 && k <= std::max(handlers_, triggers_))) continue;
-            report(
-                Rule::never_created, routine.line,
-                routine.name + " is none of the stage's routines, which are init and its triggers' handlers");
+            report(Rule::never_created, routine.line,
+                   routine.name +
+                       " is none of the stage's routines, which are init and its triggers' handlers: drop "
+                       "it, or make "
+                       "it the handler of a trigger that init creates");
         }
     }
 
@@ -329,7 +342,8 @@ private:
         using enum Statement::Kind;
         if (statement.kind == create || statement.kind == add_event) {
             report(Rule::routine_kind, statement.line,
-                   trigger_no(k) + "'s handler does more than act and log: " + statement.text);
+                   trigger_no(k) + "'s handler does more than act and log: move " + statement.text +
+                       " into init");
         }
         if (statement.kind == exec_action) check_action(k, statement);
     }
@@ -430,7 +444,14 @@ private:
                                         ", whose stages number no dialogues"
                                   : shown + " is none of the stage's ids, " + std::to_string(*first) +
                                         " to " + std::to_string(*next - 1);
-        if (!marked.empty()) message += ", and the comment above it marks another as deliberate";
+        const std::string kept = " \"// Id " + std::to_string(dialogue) + " is deliberate: why\" above it";
+        if (!marked.empty()) {
+            message += ", and the comment above it marks another as deliberate: mend the id or the mark";
+        } else if (!first || !next) {
+            message += ": drop it, or keep it with" + kept;
+        } else {
+            message += ": use one of them, or keep it with" + kept;
+        }
         report(Rule::dialogue, statement.line, message);
     }
 
@@ -443,7 +464,7 @@ private:
                         report(Rule::dialogue, statement.comment_line,
                                trigger_no(k) + ": the comment marks id " + id +
                                    " as deliberate, but no DIALOGUE below it shows that id outside the "
-                                   "numbering");
+                                   "numbering: drop the mark");
                     }
                 }
             }

@@ -102,8 +102,11 @@ public:
             }
             start = end + 1;
         }
-        if (where_ == Where::routine) report("the file ends inside " + stage_.routines.back().name);
-        if (where_ == Where::unit) report_at(unit_line_, "the file ends inside the definition of its unit");
+        if (where_ == Where::routine)
+            report("the file ends inside " + stage_.routines.back().name +
+                   ": end it with a \"}\" alone on its line");
+        if (where_ == Where::unit)
+            report_at(unit_line_, "the file ends inside the definition of its unit: end it with \";\"");
         if (where_ == Where::split_call) {
             report_at(split_line_, "keep each call on one line, so that it can be checked");
         }
