@@ -429,7 +429,8 @@ private:
     void check_dialogue(int k, const Statement& statement, int dialogue) {
         const std::optional<int> first = dialogue_id(stage_.stage_id, 1);
         const std::optional<int> next = dialogue_id(stage_.stage_id + 1, 1);
-        if (first && next && *first <= dialogue && dialogue < *next) return;
+        const bool numbered = first && next;
+        if (numbered && *first <= dialogue && dialogue < *next) return;
         const std::set<std::string> marked = marked_ids(statement.comment);
         if (marked.contains(std::to_string(dialogue))) {
             accounted_marks_.emplace(statement.comment_line, std::to_string(dialogue));
@@ -439,15 +440,14 @@ private:
         // The finding says that the comment marks another, so those marks make no finding of their own.
         for (const std::string& id : marked) accounted_marks_.emplace(statement.comment_line, id);
         const std::string shown = trigger_no(k) + ": DIALOGUE(" + std::to_string(dialogue) + ")";
-        std::string message = !first || !next
-                                  ? shown + " in series " + std::to_string(series_of(stage_.stage_id)) +
-                                        ", whose stages number no dialogues"
-                                  : shown + " is none of the stage's ids, " + std::to_string(*first) +
-                                        " to " + std::to_string(*next - 1);
+        std::string message = !numbered ? shown + " in series " + std::to_string(series_of(stage_.stage_id)) +
+                                              ", whose stages number no dialogues"
+                                        : shown + " is none of the stage's ids, " + std::to_string(*first) +
+                                              " to " + std::to_string(*next - 1);
         const std::string kept = " \"// Id " + std::to_string(dialogue) + " is deliberate: why\" above it";
         if (!marked.empty()) {
             message += ", and the comment above it marks another as deliberate: mend the id or the mark";
-        } else if (!first || !next) {
+        } else if (!numbered) {
             message += ": drop it, or keep it with" + kept;
         } else {
             message += ": use one of them, or keep it with" + kept;

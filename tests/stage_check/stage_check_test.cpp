@@ -1103,6 +1103,9 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     probes.emplace_back("// " + std::string(4093, 'x') + '\n' + least_stage, Findings{});
     probes.emplace_back("// " + std::string(4093, 'x') + "\r\n" + least_stage, Findings{});
     probes.emplace_back(
+        "// " + std::string(4094, 'x') + "\r\n" + least_stage,
+        Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
+    probes.emplace_back(
         "// " + std::string(4094, 'x') + '\n' + least_stage,
         Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
     std::string long_unit = "extern const StageUnit unit = stage_unit<init";
@@ -1110,6 +1113,12 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     probes.emplace_back(long_unit + ">;\n", Findings{{Rule::form, 1,
                                                       "write the unit as extern const StageUnit unit = "
                                                       "stage_unit<init, trigger_handle_1, ...>;"}});
+    // A unit of the longest line is read, and judged by the rules after the form.
+    const std::string prefix = "extern const StageUnit unit = stage_unit<init, ";
+    const std::string widest_name(4096 - prefix.size() - 2, 'x');
+    probes.emplace_back("void init() {\n}\n\n" + prefix + widest_name + ">;\n",
+                        Findings{{Rule::unit_list, 4,
+                                  "stage_unit lists " + widest_name + " where trigger_handle_1 belongs"}});
     // Two lines within the bound, of a unit beyond it.
     std::string wide_unit = "extern const StageUnit unit = stage_unit<init";
     for (int k = 1; wide_unit.size() < 4070; ++k) wide_unit += ", " + handler_name(k);
