@@ -361,15 +361,16 @@ void expect_refused(const std::string& nine_lines, const Refusals& refusals) {
     }
 }
 
-// "NONE, NOT_LAND or NOT_SEA", as many as gamedefine.h holds.
-std::string movement_limits() {
+// The movement limits of gamedefine.h, as many as it holds, joined as "NONE, NOT_LAND or NOT_SEA", or with
+// one separator between all, as "NONE | NOT_LAND | NOT_SEA".
+std::string movement_limits(std::string_view between, std::string_view before_last) {
     std::vector<std::string_view> names;
     for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
         if (limit.enumeration == "movement") names.push_back(limit.name);
     }
     std::string listed;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        listed.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+        listed.append(i == 0 ? "" : i + 1 == names.size() ? before_last : between).append(names[i]);
     }
     return listed;
 }
@@ -397,7 +398,8 @@ TEST(Command, RefusesBadLinesBeforePlay) {
             {"country 2 alliance 4294967296",
              R"(expected an alliance from 0 to 2147483647, found "4294967296")"},
             {"unit 9 country 1 at 5 reinforcement", R"(expected the end of the line, found "reinforcement")"},
-            {"unit 9 country 1 movement FAST", "expected " + movement_limits() + R"(, found "FAST")"},
+            {"unit 9 country 1 movement FAST",
+             "expected " + movement_limits(", ", " or ") + R"(, found "FAST")"},
             {"unit 9 country 1 group 0", R"(expected a group id from 1 to 2147483647, found "0")"},
             {"country 1 alliance 2", "country 1 is listed twice"},
             {"area 5 country 14", "area 5 is listed twice"},
@@ -476,11 +478,7 @@ TEST(Command, TheHelpListsEachLineOfTheDesignersGuideAndEveryMovementLimit) {
     EXPECT_EQ(played.err, "") << script;
 
     const std::string help = run({"--help"}).out;
-    std::string limits;  // "NONE | NOT_LAND | NOT_SEA"
-    for (const standin::Enumerator& limit : standin::gamedefine_enumerators()) {
-        if (limit.enumeration == "movement") limits.append(limits.empty() ? "" : " | ").append(limit.name);
-    }
-    EXPECT_THAT(help, HasSubstr(" [movement " + limits + "]\n"));
+    EXPECT_THAT(help, HasSubstr(" [movement " + movement_limits(" | ", " | ") + "]\n"));
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_THAT(help, HasSubstr("\n  " + line.substr(0, line.find(' ')) + ' ')) << line;
