@@ -237,6 +237,13 @@ Findings unkept_findings(std::string_view text, const Verdict& verdict) {
     return keeping.done();
 }
 
+Verdict check_text(int stage_id, std::string_view text) {
+    const StageText stage = read_stage(stage_id, unmarked(text));
+    Verdict verdict = check_stage(stage, as_written(stage));
+    verdict.findings = unkept_findings(text, verdict);
+    return verdict;
+}
+
 // The stages as the row lists them: "10101 to 10105, 10205". An id of more than nine digits is no stage's.
 OddDialogueRow::OddDialogueRow(std::string guide_name, std::string_view guide, std::span<const int> stage_ids)
     : guide_name_(std::move(guide_name)) {

@@ -30,6 +30,10 @@ std::string unmarked(std::string_view text);
 /// as they are: the markers wait until the other rules have judged the stage.
 Findings unkept_findings(std::string_view text, const Verdict& verdict);
 
+/// The whole check of one stage file's text, taking its lines for what its unit does: read with its markers
+/// set aside, judged by every rule but `behaviour`, which needs the built unit, then kept by its markers.
+Verdict check_text(int stage_id, std::string_view text);
+
 /// A sentence at a line of the guide or of a stage that is no rule's finding.
 struct Said {
     int line;
