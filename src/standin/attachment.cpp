@@ -20,19 +20,14 @@ int area_of(const World& world, int unit_id) {
     return unit != nullptr ? unit->area : none;
 }
 
-bool lacks_only_qualifier(const Signature& signature, Arguments arguments) {
-    return arguments.size() + 1 == signature.parameters.size() &&
-           signature.parameters.back().kind == Kind::qualifier;
-}
-
 }  // namespace
 
 Attachment::Attachment(int event_type, Arguments arguments) : event_type_(event_type) {
-    std::vector<Argument> complete(arguments.begin(), arguments.end());
-    if (const Signature* signature = event_signature(event_type)) {
-        if (lacks_only_qualifier(*signature, arguments)) complete.emplace_back(0);
-        if (signature->accepts(complete)) awaited_ = trigger::event{event_type};
-    }
+    const Signature* signature = event_signature(event_type);
+    const std::vector<Argument> complete = signature != nullptr
+                                               ? signature->completed(arguments)
+                                               : std::vector<Argument>(arguments.begin(), arguments.end());
+    if (signature != nullptr && signature->accepts(complete)) awaited_ = trigger::event{event_type};
     for (const Argument& argument : complete) {
         if (const int* value = std::get_if<int>(&argument)) arguments_.push_back(*value);
     }

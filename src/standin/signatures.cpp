@@ -31,8 +31,20 @@ bool is_of_kind(const Argument& argument, Kind kind) {
 
 }  // namespace
 
+bool Parameter::accepts(const Argument& argument) const {
+    return is_of_kind(argument, kind);
+}
+
 bool Signature::accepts(Arguments arguments) const {
     return std::ranges::equal(arguments, parameters, is_of_kind, {}, &Parameter::kind);
+}
+
+std::vector<Argument> Signature::completed(Arguments arguments) const {
+    std::vector<Argument> complete(arguments.begin(), arguments.end());
+    if (arguments.size() + 1 == parameters.size() && parameters.back().kind == Kind::qualifier) {
+        complete.emplace_back(0);
+    }
+    return complete;
 }
 
 const Signature* event_signature(int event_type) {

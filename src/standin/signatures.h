@@ -27,6 +27,9 @@ enum class Kind {
 struct Parameter {
     std::string_view name;  ///< As trigger.h names it: "area_id".
     Kind kind;
+
+    /// Whether the argument is of the parameter's kind, and within its range.
+    bool accepts(const Argument& argument) const;
 };
 
 struct Signature {
@@ -35,6 +38,9 @@ struct Signature {
 
     /// Whether the list has exactly the right length and kinds.
     bool accepts(Arguments arguments) const;
+
+    /// The list with a missing last qualifier given as 0, as the stand-in reads an event's arguments.
+    std::vector<Argument> completed(Arguments arguments) const;
 };
 
 /// Null for an unknown code.

@@ -86,10 +86,10 @@ std::string relay_cue(const std::set<Runner>& runners) {
     std::vector<int> now;
     std::vector<std::string> ways;
     for (const auto& [k, rounds] : runners) {
-        if (!rounds) now.push_back(k);
+        if (!rounds && k > 0) now.push_back(k);
         if (rounds) {
-            ways.push_back(std::to_string(*rounds) + (*rounds == 1 ? " round" : " rounds") +
-                           " after trigger " + std::to_string(k));
+            ways.push_back(std::to_string(*rounds) + (*rounds == 1 ? " round" : " rounds") + " after " +
+                           (k == 0 ? "init" : "trigger " + std::to_string(k)));
         }
     }
     if (now.size() >= 4 && now.back() - now.front() + 1 == std::ssize(now)) {
@@ -100,6 +100,8 @@ std::string relay_cue(const std::set<Runner>& runners) {
         for (const int k : now) numbers.push_back(std::to_string(k));
         ways.insert(ways.begin(), "by trigger " + listed(numbers));
     }
+    // An action in init is a slip, but one that a marker keeps runs the relay all the same.
+    if (runners.contains({0, std::nullopt})) ways.insert(ways.begin(), "by init");
     return "Relay, run " + listed(ways) + '.';
 }
 

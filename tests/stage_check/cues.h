@@ -15,7 +15,7 @@ namespace scenario::stage_check {
 /// "Round 6 begins." For a well-formed event other than NONE.
 std::string event_cue(trigger::event event, const std::vector<int>& arguments);
 
-/// A trigger that runs a relay: at once, or so many rounds later.
+/// A trigger that runs a relay, or init as 0: at once, or so many rounds later.
 using Runner = std::pair<int, std::optional<int>>;
 
 /// "Relay, run by trigger 2 or 3." For a relay that something runs.

@@ -1,8 +1,7 @@
 #pragma once
 
-// Slips kept on purpose. "// Deliberate (RULE): why", after the line of a finding or as a comment line of
-// its own above it, keeps that one finding of that rule, so that a reviewer reads why beside the line. A
-// dialogue id outside the numbering is kept by its own comment instead, and listed in the guide's odd values.
+// A stage file's whole check, and the dialogue ids kept outside the numbering: each by its own comment, and
+// its stage listed in the guide's odd values.
 
 #include "finding.h"
 #include "stage_check.h"
@@ -16,23 +15,10 @@
 
 namespace scenario::stage_check {
 
-/// The finding as a designer reads it: its message, then the name of its rule in brackets, which is what a
-/// marker names to keep it.
-std::string as_reported(const Finding& finding);
-
-/// The stage's text as its rules are to read it, every line in its place: a marker on a line of its own left
-/// as a bare `//`, and one after a call taken out, so that no marker reads as a handler's comment or as a
-/// call's comment in place of the one above it.
-std::string unmarked(std::string_view text);
-
-/// The verdict's findings that no marker in the stage's text keeps, and one of the rule `deliberate` for each
-/// marker that keeps none, by line. Where a slip of the form or order stopped the check, its findings come
-/// as they are: the markers wait until the other rules have judged the stage.
-Findings unkept_findings(std::string_view text, const Verdict& verdict);
-
-/// The whole check of one stage file's text, taking its lines for what its unit does: read with its markers
-/// set aside, judged by every rule but `behaviour`, which needs the built unit, then kept by its markers.
-Verdict check_text(int stage_id, std::string_view text);
+/// The whole check of one stage file's text, read with its markers set aside and judged by every rule, kept
+/// by its markers. Without `built`, the unit is taken to do what its lines show, so that the rule
+/// `behaviour`, which needs the built unit, finds nothing.
+Verdict check_text(int stage_id, std::string_view text, const Behaviour* built = nullptr);
 
 /// A sentence at a line of the guide or of a stage that is no rule's finding.
 struct Said {

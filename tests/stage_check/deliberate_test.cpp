@@ -1,6 +1,7 @@
 // Slips kept on purpose: each marker against findings of its own small text, with each message and line.
 
 #include "deliberate.h"
+#include "markers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,14 @@ std::vector<std::string> shown(const Findings& findings) {
     return lines;
 }
 
+// The findings as the check gives them, each offered to the markers of the text.
 Findings unkept(const std::string& text, const Findings& findings) {
-    return unkept_findings(text, {findings, true, {}});
+    Keeping keeping(markers_in(text));
+    Findings standing;
+    for (const Finding& finding : findings) {
+        if (!keeping.keeps(finding)) standing.push_back(finding);
+    }
+    return keeping.judged(standing, read_stage(11701, unmarked(text)));
 }
 
 const std::string call = "    T::exec_action(T::action::TRIGGER, 9, 0);";
@@ -84,14 +91,26 @@ const std::vector<Case> cases = {
      call + "  // Deliberate (trigger_named): no trigger 9.\n" + call + '\n',
      {{Rule::trigger_named, 2, named_9.message}},
      {{Rule::deliberate, 1,
-       "the marker keeps a finding of the rule trigger_named, and line 1 has none: drop the marker"},
-      {Rule::trigger_named, 2, named_9.message}}},
+       "the marker keeps a finding of the rule trigger_named, and line 1 has none, but line 2 has: move the "
+       "marker to the end of line 2"}}},
+    {"a marker one line below its finding",
+     call + '\n' + call + "  // Deliberate (trigger_named): no trigger 9.\n",
+     {named_9},
+     {{Rule::deliberate, 2,
+       "the marker keeps a finding of the rule trigger_named, and line 2 has none, but line 1 has: move the "
+       "marker to the end of line 1"}}},
+    {"a marker on a line of its own, one line below its finding",
+     call + "\n// Deliberate (trigger_named): no trigger 9.\n" + call + '\n',
+     {named_9},
+     {{Rule::deliberate, 2,
+       "the marker keeps a finding of the rule trigger_named, and line 3 has none, but line 1 has: move the "
+       "marker to just above line 1"}}},
     {"a marker above a blank line",
      "// Deliberate (no_handler): why.\n\nvoid trigger_handle_2() {\n",
      {{Rule::no_handler, 3, "trigger 2 has no handler"}},
      {{Rule::deliberate, 1,
-       "the marker keeps a finding of the rule no_handler, and line 2 has none: drop the marker"},
-      {Rule::no_handler, 3, "trigger 2 has no handler"}}},
+       "the marker keeps a finding of the rule no_handler, and line 2 has none, but line 3 has: move the "
+       "marker to just above line 3"}}},
     {"a marker on the last line, with none below it",
      call + "\n// Deliberate (cue): why.",
      {},
@@ -116,11 +135,11 @@ const std::vector<Case> cases = {
     {"a marker of another rule than the line's finding",
      call + "  // Deliberate (arguments): why.\n",
      {named_9},
-     {named_9,
-      {Rule::deliberate, 1,
-       "the marker keeps a finding of the rule arguments, and line 1 has none: to keep the finding at line "
-       "1, "
-       "write \"// Deliberate (trigger_named): why\""}}},
+     {{Rule::deliberate, 1,
+       "the marker keeps a finding of the rule arguments, and line 1 has none: line 1's finding is \"trigger "
+       "5: "
+       "names trigger 9, which the stage lacks [trigger_named]\"; to keep it, write \"// Deliberate "
+       "(trigger_named): why\""}}},
     {"a marker of another rule than the line's finding, which no marker keeps",
      "    T::exec_action(T::action::DIALOGUE, 11621);  // Deliberate (arguments): why.\n",
      {dialogue_11621},
@@ -137,17 +156,15 @@ const std::vector<Case> cases = {
     {"an unknown rule",
      call + "  // Deliberate (trigger_name): no trigger 9.\n",
      {named_9},
-     {named_9,
-      {Rule::deliberate, 1,
-       "the check has no rule \"trigger_name\": to keep the finding at line 1, write \"// Deliberate "
-       "(trigger_named): why\""}}},
+     {{Rule::deliberate, 1,
+       "the check has no rule \"trigger_name\": line 1's finding is \"trigger 5: names trigger 9, which the "
+       "stage lacks [trigger_named]\"; to keep it, write \"// Deliberate (trigger_named): why\""}}},
     {"a marker that names no rule, at a finding",
      call + "  // Deliberate: no trigger 9.\n",
      {named_9},
-     {named_9,
-      {Rule::deliberate, 1,
-       "the marker names no rule: to keep the finding at line 1, write \"// Deliberate (trigger_named): "
-       "why\""}}},
+     {{Rule::deliberate, 1,
+       "the marker names no rule: line 1's finding is \"trigger 5: names trigger 9, which the stage lacks "
+       "[trigger_named]\"; to keep it, write \"// Deliberate (trigger_named): why\""}}},
     {"a marker with empty brackets, and no finding",
      call + "  // Deliberate ( ): no trigger 9.\n",
      {},
@@ -166,10 +183,9 @@ const std::vector<Case> cases = {
     {"a marker whose brackets are not closed",
      call + "  // Deliberate (trigger_named: no trigger 9.\n",
      {named_9},
-     {named_9,
-      {Rule::deliberate, 1,
-       "the marker names no rule: to keep the finding at line 1, write \"// Deliberate (trigger_named): "
-       "why\""}}},
+     {{Rule::deliberate, 1,
+       "the marker names no rule: line 1's finding is \"trigger 5: names trigger 9, which the stage lacks "
+       "[trigger_named]\"; to keep it, write \"// Deliberate (trigger_named): why\""}}},
     {"a marker in a text in double quotes",
      "    util::log(\"// Deliberate (trigger_named): why\");\n",
      {named_9},
@@ -228,33 +244,30 @@ TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderDialoguesAndMarkers) {
 
 // A slip of the form stops the check before the rules whose findings a marker keeps.
 TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
-    const std::string text = "    int rounds = 6;  // Deliberate (form): why.\n// Deliberate (cue): why.\n";
-    const Findings form = {{Rule::form, 1, "init may hold calls, and not \"int rounds = 6;\""}};
-    EXPECT_EQ(shown(unkept_findings(text, {form, false, {}})), shown(form));
+    const std::string text =
+        "void init() {\n    int rounds = 6;  // Deliberate (form): why.\n}\n// Deliberate (cue): why.\n"
+        "extern const StageUnit unit = stage_unit<init>;\n";
+    EXPECT_EQ(shown(check_text(11701, text).findings),
+              (std::vector<std::string>{"2 form: init may hold tid[k] = T::create(\"trigger_handle_k\") and "
+                                        "T::add_event(tid[k], T::event::NAME, ...), one call a line, and not "
+                                        "\"int rounds = 6;\""}));
 }
 
 // A stage whose handler rescues country 20101, then shows each dialogue id at a line of its own under a
 // comment.
 StageText showing(int stage_id, const std::vector<int>& dialogues) {
-    const auto showing_id = [](int line, std::string name, int id) {
-        return Statement{Statement::Kind::exec_action,
-                         line,
-                         "",
-                         0,
-                         std::move(name),
-                         0,
-                         {{Written::Form::number, std::to_string(id), id, ""}},
-                         "Id is deliberate.",
-                         line - 1};
+    StageText stage{stage_id, {{"trigger_handle_1", 10, "Round 6 begins.", 9, {}}}, {}, std::nullopt, {}};
+    const auto show = [&](std::string name, int id) {
+        const int line = 12 + 2 * static_cast<int>(stage.routines[0].statements.size());
+        stage.comments.push_back(
+            {line - 1, 0, "Id " + std::to_string(id) + " is deliberate.", {std::to_string(id)}});
+        Statement statement{Statement::Kind::exec_action, line, "", 0, std::move(name), 0, {}, -1, -1};
+        statement.arguments.push_back({Written::Form::number, std::to_string(id), id, "", ""});
+        statement.above = static_cast<int>(stage.comments.size()) - 1;
+        stage.routines[0].statements.push_back(std::move(statement));
     };
-    StageText stage{stage_id,
-                    {{"trigger_handle_1", 10, "Round 6 begins.", 9, {showing_id(12, "RESCUE", 20101)}}},
-                    std::nullopt,
-                    {}};
-    for (const int id : dialogues) {
-        stage.routines[0].statements.push_back(
-            showing_id(12 + 2 * static_cast<int>(stage.routines[0].statements.size()), "DIALOGUE", id));
-    }
+    show("RESCUE", 20101);
+    for (const int id : dialogues) show("DIALOGUE", id);
     return stage;
 }
 
@@ -320,7 +333,7 @@ TEST(Deliberate, TakesOutTheWordsOfEachMarkerAndNoOtherComment) {
               "void trigger_handle_3() {\n"
               "    // Id 11621 is deliberate: a text of stage 11602.\n"
               "    //\n"
-              "    T::exec_action(T::action::DIALOGUE, 11621);\n"
+              "    T::exec_action(T::action::DIALOGUE, 11621);  //\n"
               "    util::log(\"// Deliberate (cue): why\");  // Deliberately so.\n"
               "}\n");
 }
@@ -362,7 +375,7 @@ TEST(Deliberate, KeepsWhatTheCheckFindsInAStage) {
         "\n"
         "}  // namespace scenario::stage11701\n";
     const StageText stage = read_stage(11701, unmarked(text));
-    const Verdict verdict = check_stage(stage, as_written(stage));
+    const Verdict verdict = check_stage(stage, as_written(stage));  // With no markers to keep its slips.
     ASSERT_TRUE(verdict.judged_by_every_rule) << shown(verdict.findings).front();
     EXPECT_EQ(
         shown(verdict.findings),
@@ -375,8 +388,9 @@ TEST(Deliberate, KeepsWhatTheCheckFindsInAStage) {
             "23 arguments: trigger 1: RESCUE takes (country_id), not (4, 1)",
             "27 cue: trigger 2 waits for ROUND_BEGIN(7), so its comment must begin \"Round 7 begins.\", and "
             "it has none"}));
-    EXPECT_EQ(shown(unkept_findings(text, verdict)), shown({}));
-    EXPECT_EQ(verdict.marked_dialogues, std::set<int>{11621});
+    const Verdict kept = check_text(11701, text);
+    EXPECT_EQ(shown(kept.findings), shown({}));
+    EXPECT_EQ(kept.marked_dialogues, std::set<int>{11621});
 }
 
 }  // namespace

@@ -26,4 +26,8 @@ std::string_view rule_name(Rule rule) {
     return "";
 }
 
+std::string as_reported(const Finding& finding) {
+    return finding.message + " [" + std::string(rule_name(finding.rule)) + ']';
+}
+
 }  // namespace scenario::stage_check

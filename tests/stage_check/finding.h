@@ -44,4 +44,8 @@ using Findings = std::vector<Finding>;
 /// The rule's name as a designer writes it, "no_handler"; empty for a number that is no rule's.
 std::string_view rule_name(Rule rule);
 
+/// The finding as a designer reads it: its message, then the name of its rule in brackets, which is what a
+/// marker names to keep it.
+std::string as_reported(const Finding& finding);
+
 }  // namespace scenario::stage_check

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <regex>
 #include <tuple>
 #include <utility>
 
@@ -25,9 +24,7 @@ const standin::Signature& signature_of(const Statement& statement) {
 }
 
 Argument value_of(const Written& written) {
-    if (written.form == Written::Form::text) {
-        return std::string_view(written.text).substr(1, written.text.size() - 2);
-    }
+    if (written.form == Written::Form::text) return std::string_view(written.characters);
     return written.value;
 }
 
@@ -121,69 +118,57 @@ std::string trigger_no(int k) {
     return "trigger " + std::to_string(k);
 }
 
-// "10243" and "10244" in "Ids 10243 and 10244 are deliberate: ...", as written, since a slip may make an id
-// that no int holds.
-std::set<std::string> marked_ids(const std::string& comment) {
-    static const std::regex mark(R"(\bIds? (\d+(?:(?:, | and )\d+)*) (?:is|are) deliberate\b)");
-    static const std::regex number(R"(\d+)");
-    std::set<std::string> ids;
-    for (std::sregex_iterator each(comment.begin(), comment.end(), mark), end; each != end; ++each) {
-        const std::string list = (*each)[1];
-        for (std::sregex_iterator id(list.begin(), list.end(), number), last; id != last; ++id) {
-            ids.insert(id->str());
-        }
-    }
-    return ids;
-}
-
 // The handlers that the unit lists after init.
 int listed_handlers(const UnitText& unit) {
     return std::max(static_cast<int>(unit.listed.size()) - 1, 0);
 }
 
+// How a call or an event stands once its arguments are judged: without a slip, with slips that markers all
+// keep, or with one that stands.
+enum class Slip { none, kept, standing };
+
+Slip worse(Slip a, Slip b) {
+    return std::max(a, b);
+}
+
+bool is_reserved(const Statement& statement) {
+    return statement.kind == Statement::Kind::add_event
+               ? trigger::event{statement.code} == trigger::event::GROUP_ARMY_RANGE
+               : trigger::action{statement.code} == trigger::action::TARGET_ARMY;
+}
+
+// "init", "trigger 3", or the name of a routine that is none of the stage's.
+std::string routine_who(const RoutineText& routine, int triggers) {
+    const int k = handler_number(routine.name);
+    if (routine.name == "init") return "init";
+    return k >= 1 && k <= triggers ? trigger_no(k) : routine.name;
+}
+
 class Check {
 public:
-    Check(const StageText& stage, const Behaviour& behaviour) : stage_(stage), behaviour_(behaviour) {}
+    Check(const StageText& stage, const Behaviour& behaviour, std::vector<Marker> markers)
+        : stage_(stage), behaviour_(behaviour), keeping_(std::move(markers)) {}
 
     // Each rule guards what it reads, rather than trust the rules before it to have stopped at a slip.
     Verdict run() {
-        if (!stage_.unreadable.empty() || !stage_.unit) return finish(stage_.unreadable);
+        if (!stage_.unreadable.empty() || !stage_.unit) return stopped(stage_.unreadable);
         const UnitText& unit = *stage_.unit;
         // A trigger deleted without renumbering would otherwise show first as a handler out of its place.
         if (const RoutineText* init = stage_.routine("init"); init != nullptr) walk_init(*init);
         if (stopping_.empty()) check_unit_list(unit);
         if (stopping_.empty()) compare_calls(unit);
-        if (!stopping_.empty()) return finish(stopping_);
+        if (!stopping_.empty()) return stopped(stopping_);
 
         handlers_ = listed_handlers(unit);
         check_handlers_against_triggers(unit);
-        for (const Statement& statement : statements_of(stage_.routine("init"))) {
-            if (statement.kind == Statement::Kind::add_event) check_event(statement);
-        }
-        for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
-            for (const Statement& statement : statements_of(handler(k))) check_handler_call(k, statement);
-        }
+        for (const RoutineText& routine : stage_.routines) judge_calls(routine);
         check_marks();
-        for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
-            if (handler(k) == nullptr) continue;
-            if (!reachable(k)) {
-                report(Rule::unreached_relay, handler(k)->line,
-                       trigger_no(k) +
-                           ": a relay that nothing runs: give it an event, or run it with TRIGGER(" +
-                           std::to_string(k) + ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
-                           ", n) in a handler that runs");
-            } else {
-                check_cue(k, *handler(k));
-            }
-        }
-        Verdict verdict = finish(findings_);
-        verdict.judged_by_every_rule = true;
-        verdict.marked_dialogues = std::move(marked_dialogues_);
-        return verdict;
+        judge_relays_and_cues();
+        return {keeping_.judged(std::move(findings_), stage_), true, std::move(marked_dialogues_)};
     }
 
 private:
-    static Verdict finish(Findings findings) {
+    static Verdict stopped(Findings findings) {
         std::ranges::stable_sort(findings, {},
                                  [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
         return {std::move(findings), false, {}};
@@ -197,8 +182,16 @@ private:
         return routine != nullptr ? routine->statements : none;
     }
 
-    void report(Rule rule, int line, std::string message) {
-        findings_.push_back({rule, line, std::move(message)});
+    // Whether the finding stands: a marker may keep it.
+    bool report(Rule rule, int line, std::string message) {
+        Finding finding{rule, line, std::move(message)};
+        if (keeping_.keeps(finding)) return false;
+        findings_.push_back(std::move(finding));
+        return true;
+    }
+
+    Slip slip(Rule rule, int line, std::string message) {
+        return report(rule, line, std::move(message)) ? Slip::standing : Slip::kept;
     }
 
     void stop(Rule rule, int line, std::string message) {
@@ -257,12 +250,13 @@ private:
     }
 
     void walk_init(const RoutineText& init) {
+        const Statement* before = nullptr;
         for (const Statement& statement : init.statements) {
             using enum Statement::Kind;
             const int k = triggers_;
             if (statement.kind == create) {
                 if (statement.tid_index != k + 1) {
-                    stop(Rule::numbering, statement.line, misnumbered(k + 1, statement));
+                    stop(Rule::numbering, statement.line, misnumbered(k + 1, statement, before));
                     return;
                 }
                 triggers_ = k + 1;
@@ -284,19 +278,26 @@ private:
                     stop(Rule::event_placement, statement.line,
                          trigger_no(k) +
                              " has a second event, and a trigger waits for one event at most: give this "
-                             "event a trigger of "
-                             "its own");
+                             "event a trigger of its own");
                 }
             } else {
                 report(Rule::routine_kind, statement.line,
                        "init does more than create triggers and attach events: move " + statement.text +
                            " into a handler");
             }
+            before = &statement;
         }
     }
 
-    static std::string misnumbered(int k, const Statement& statement) {
+    static std::string misnumbered(int k, const Statement& statement, const Statement* before) {
         const std::string written = std::to_string(statement.tid_index);
+        const bool written_twice = before != nullptr && before->kind == Statement::Kind::create &&
+                                   before->tid_index == statement.tid_index && before->name == statement.name;
+        if (written_twice) {
+            return trigger_no(statement.tid_index) +
+                   " is created a second time, right below its create at line " +
+                   std::to_string(before->line) + ": delete this line";
+        }
         if (statement.name == handler_name(statement.tid_index)) {
             return trigger_no(k) + " is created here, so write tid[" + std::to_string(k) + "] and \"" +
                    handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
@@ -328,210 +329,355 @@ private:
             report(Rule::never_created, routine.line,
                    routine.name +
                        " is none of the stage's routines, which are init and its triggers' handlers: drop "
-                       "it, or make "
-                       "it the handler of a trigger that init creates");
+                       "it, or make it the handler of a trigger that init creates");
         }
     }
 
-    void check_event(const Statement& statement) {
-        const int k = statement.tid_index;
-        if (check_arguments(k, statement)) well_formed_.insert(k);
-    }
-
-    void check_handler_call(int k, const Statement& statement) {
+    // The arguments of every call in the routine, whatever else is wrong with the routine, since a slip that
+    // is kept must not hide another.
+    void judge_calls(const RoutineText& routine) {
         using enum Statement::Kind;
-        if (statement.kind == create || statement.kind == add_event) {
-            report(Rule::routine_kind, statement.line,
-                   trigger_no(k) + "'s handler does more than act and log: move " + statement.text +
-                       " into init");
+        const bool in_init = routine.name == "init";
+        const int k = handler_number(routine.name);
+        // The runs that init and the triggers order; a routine that is bound to no trigger runs nothing.
+        const std::optional<int> runner = in_init                    ? std::optional<int>(0)
+                                          : k >= 1 && k <= triggers_ ? std::optional<int>(k)
+                                                                     : std::nullopt;
+        const std::string who = routine_who(routine, triggers_);
+        for (const Statement& statement : routine.statements) {
+            if (!in_init && (statement.kind == create || statement.kind == add_event)) {
+                report(Rule::routine_kind, statement.line,
+                       who + "'s handler does more than act and log: move " + statement.text + " into init");
+            }
+            if (statement.kind == add_event) {
+                const Slip judged =
+                    check_arguments(in_init ? trigger_no(statement.tid_index) : who, statement);
+                if (in_init && events_.contains(statement.tid_index) &&
+                    events_.at(statement.tid_index) == &statement) {
+                    event_slips_[statement.tid_index] = judged;
+                }
+            }
+            if (statement.kind == exec_action) check_action(who, runner, statement);
         }
-        if (statement.kind == exec_action) check_action(k, statement);
     }
 
-    void check_action(int k, const Statement& statement) {
+    void check_action(const std::string& who, std::optional<int> runner, const Statement& statement) {
         const trigger::action action{statement.code};
         const bool names_a_trigger =
             action == trigger::action::TRIGGER || action == trigger::action::DELAY_TRIGGER;
         const std::vector<Argument> values = values_of(statement);
-        if (!check_arguments(k, statement)) {
+        const Slip judged = check_arguments(who, statement);
+        const bool numbered = !values.empty() && std::holds_alternative<int>(values[0]);
+        if (judged == Slip::standing) {
             // What it names counts as run, and goes unjudged, so that the slip makes one sentence.
-            if (names_a_trigger && !values.empty() && std::holds_alternative<int>(values[0])) {
-                named_by_malformed_calls_.insert(std::get<int>(values[0]));
-            }
+            if (names_a_trigger && numbered) named_by_malformed_calls_.insert(std::get<int>(values[0]));
             return;
         }
-        if (action == trigger::action::DIALOGUE) check_dialogue(k, statement, std::get<int>(values[0]));
-        if (!names_a_trigger) return;
+        if (action == trigger::action::DIALOGUE && numbered) {
+            check_dialogue(who, statement, std::get<int>(values[0]));
+        }
+        if (!names_a_trigger || !numbered) return;
         const int other = std::get<int>(values[0]);
         if (other < 1 || other > triggers_) {
             report(Rule::trigger_named, statement.line,
-                   trigger_no(k) + ": names trigger " + std::to_string(other) + ", which the stage lacks");
+                   who + ": names trigger " + std::to_string(other) +
+                       ", which the stage lacks: " + triggers_of_the_stage());
         }
+        // A call that a marker keeps malformed runs nothing, as the stand-in plays it.
+        if (!runner || !signature_of(statement).accepts(values)) return;
         if (action == trigger::action::DELAY_TRIGGER) {
-            runners_[other].emplace(k, std::get<int>(values[1]));
+            runners_[other].emplace(*runner, std::get<int>(values[1]));
         } else if (values[1] == Argument{1}) {
-            runners_[other].emplace(k, std::nullopt);
+            runners_[other].emplace(*runner, std::nullopt);
         }
     }
 
+    std::string triggers_of_the_stage() const {
+        if (triggers_ == 0) return "it creates none";
+        if (triggers_ == 1) return "its one trigger is trigger 1";
+        return "its triggers are 1 to " + std::to_string(triggers_);
+    }
+
     // Each argument in the form that its place takes, then the values in their ranges.
-    bool check_arguments(int k, const Statement& statement) {
+    Slip check_arguments(const std::string& who, const Statement& statement) {
         const standin::Signature& signature = signature_of(statement);
-        const std::size_t reported = findings_.size();
+        if (is_reserved(statement)) {
+            return slip(Rule::arguments, statement.line,
+                        who + ": " + std::string(signature.name) +
+                            " is reserved in trigger.h, with no agreed arguments, and the stand-in " +
+                            (statement.kind == Statement::Kind::add_event
+                                 ? "never raises it: wait for another event"
+                                 : "does nothing with it: use another action"));
+        }
+        const std::string wrong = who + ": " + std::string(signature.name) + " takes (" +
+                                  parameter_names(signature) + "), not (" + as_listed(statement.arguments) +
+                                  ')';
         // A list of the wrong length puts arguments in the wrong places, which would make misleading
         // findings.
-        if (statement.arguments.size() == signature.parameters.size()) {
-            for (std::size_t place = 0; place < signature.parameters.size(); ++place) {
-                check_place(k, statement, signature, place);
-            }
-            if (findings_.size() != reported) return false;
-            if (signature.accepts(values_of(statement))) return true;
+        if (statement.arguments.size() != signature.parameters.size()) {
+            return slip(Rule::arguments, statement.line, wrong);
         }
-        report(Rule::arguments, statement.line,
-               trigger_no(k) + ": " + std::string(signature.name) + " takes (" + parameter_names(signature) +
-                   "), not (" + as_listed(statement.arguments) + ')');
-        return false;
+        Slip judged = Slip::none;
+        std::vector<bool> of_their_kind;
+        for (std::size_t place = 0; place < signature.parameters.size(); ++place) {
+            const Slip placed = check_place(who, statement, signature, place);
+            of_their_kind.push_back(placed == Slip::none);
+            judged = worse(judged, placed);
+        }
+        if (judged == Slip::standing) return judged;
+        // A place whose kind a marker keeps is that finding's; the others keep to their ranges.
+        for (std::size_t place = 0; place < signature.parameters.size(); ++place) {
+            if (of_their_kind[place] &&
+                !signature.parameters[place].accepts(value_of(statement.arguments[place]))) {
+                return worse(judged, slip(Rule::arguments, statement.line, wrong));
+            }
+        }
+        return judged;
     }
 
     // A host sees only numbers, so G::ai::RADICAL where a morale belongs would play as INCREASED. The files
     // name their enumerators, though, and each must be of the kind that its place takes.
-    void check_place(int k, const Statement& statement, const standin::Signature& signature,
+    Slip check_place(const std::string& who, const Statement& statement, const standin::Signature& signature,
                      std::size_t place) {
         const standin::Parameter& parameter = signature.parameters[place];
         const Written& written = statement.arguments[place];
         const std::string where =
-            trigger_no(k) + ": " + std::string(signature.name) + "'s " + std::string(parameter.name);
+            who + ": " + std::string(signature.name) + "'s " + std::string(parameter.name);
         if (parameter.kind == standin::Kind::colour) {
             const bool readable = written.form != Written::Form::enumerator &&
                                   (value_of(written) == Argument{0} || read_colour(value_of(written)));
-            if (!readable) {
-                report(Rule::colour, statement.line,
-                       where +
-                           " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and "
-                           "blue in three decimal digits each as in 170070011, not " +
-                           written.text);
-            }
-            return;
+            if (readable) return Slip::none;
+            return slip(Rule::colour, statement.line,
+                        where +
+                            " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and "
+                            "blue in three decimal digits each as in 170070011, not " +
+                            written.text);
         }
         const std::string wanted =
             parameter.name == "alliance" ? "alliance" : std::string(standin::enumeration_of(parameter.kind));
         const bool fits = written.form == Written::Form::enumerator ? written.enumeration == wanted
                           : wanted == "alliance"                    ? written.form == Written::Form::number
                                                  : written.form == Written::Form::number && wanted.empty();
-        if (fits) return;
+        if (fits) return Slip::none;
         const std::string takes = wanted == "alliance" ? "a number or a G::alliance"
                                   : wanted.empty()     ? "a plain number"
                                                        : "a G::" + wanted;
-        report(Rule::argument_kind, statement.line, where + " takes " + takes + ", not " + written.text);
+        return slip(Rule::argument_kind, statement.line, where + " takes " + takes + ", not " + written.text);
     }
 
+    // The comments that may mark a call's dialogue id: the one after it, and the last one above it.
+    std::vector<int> comments_of(const Statement& statement) const {
+        std::vector<int> comments;
+        for (const int comment : {statement.trailing, statement.above}) {
+            if (comment >= 0) comments.push_back(comment);
+        }
+        return comments;
+    }
+
+    const Comment& comment(int index) const { return stage_.comments[static_cast<std::size_t>(index)]; }
+
     // A dialogue id is its stage's k-th, for a k from 1 that stops short of the next stage's first id.
-    void check_dialogue(int k, const Statement& statement, int dialogue) {
+    void check_dialogue(const std::string& who, const Statement& statement, int dialogue) {
         const std::optional<int> first = dialogue_id(stage_.stage_id, 1);
         const std::optional<int> next = dialogue_id(stage_.stage_id + 1, 1);
         const bool numbered = first && next;
         if (numbered && *first <= dialogue && dialogue < *next) return;
-        const std::set<std::string> marked = marked_ids(statement.comment);
-        if (marked.contains(std::to_string(dialogue))) {
-            accounted_marks_.emplace(statement.comment_line, std::to_string(dialogue));
+        const std::string id = std::to_string(dialogue);
+        bool marked = false;
+        bool marks_another = false;
+        for (const int index : comments_of(statement)) {
+            const std::vector<std::string>& ids = comment(index).marked_ids;
+            marked = marked || std::ranges::find(ids, id) != ids.end();
+            marks_another = marks_another || !ids.empty();
+        }
+        if (marked) {
+            for (const int index : comments_of(statement)) accounted_marks_.emplace(index, id);
             marked_dialogues_.insert(dialogue);
             return;
         }
-        // The finding says that the comment marks another, so those marks make no finding of their own.
-        for (const std::string& id : marked) accounted_marks_.emplace(statement.comment_line, id);
-        const std::string shown = trigger_no(k) + ": DIALOGUE(" + std::to_string(dialogue) + ")";
+        // The finding says that a comment marks another, so those marks make no finding of their own.
+        for (const int index : comments_of(statement)) {
+            for (const std::string& other : comment(index).marked_ids) accounted_marks_.emplace(index, other);
+        }
+        const std::string shown = who + ": DIALOGUE(" + id + ")";
         std::string message = !numbered ? shown + " in series " + std::to_string(series_of(stage_.stage_id)) +
                                               ", whose stages number no dialogues"
                                         : shown + " is none of the stage's ids, " + std::to_string(*first) +
                                               " to " + std::to_string(*next - 1);
-        const std::string kept = " \"// Id " + std::to_string(dialogue) + " is deliberate: why\" above it";
-        if (!marked.empty()) {
+        const std::string listed = ", and add " + std::to_string(stage_.stage_id) +
+                                   " to the row of such ids in the guide's odd values";
+        if (marks_another) {
             message += ", and the comment above it marks another as deliberate: mend the id or the mark";
-        } else if (!numbered) {
-            message += ": drop it, or keep it with" + kept;
         } else {
-            message += ": use one of them, or keep it with" + kept;
+            message += std::string(!numbered ? ": drop it" : ": use one of them") +
+                       ", or keep it with \"// Id " + id + " is deliberate: why\" above it" + listed;
         }
         report(Rule::dialogue, statement.line, message);
     }
 
     // A comment that marks an id as deliberate where no call shows it would hide the next slip there.
     void check_marks() {
-        for (int k = 1; k <= std::min(triggers_, handlers_); ++k) {
-            for (const Statement& statement : statements_of(handler(k))) {
-                for (const std::string& id : marked_ids(statement.comment)) {
-                    if (accounted_marks_.emplace(statement.comment_line, id).second) {
-                        report(Rule::dialogue, statement.comment_line,
-                               trigger_no(k) + ": the comment marks id " + id +
-                                   " as deliberate, but no DIALOGUE below it shows that id outside the "
-                                   "numbering: drop the mark");
-                    }
-                }
+        for (std::size_t index = 0; index < stage_.comments.size(); ++index) {
+            const Comment& marking = stage_.comments[index];
+            for (const std::string& id : marking.marked_ids) {
+                if (!accounted_marks_.emplace(static_cast<int>(index), id).second) continue;
+                const RoutineText& routine = stage_.routines[static_cast<std::size_t>(marking.routine)];
+                report(
+                    Rule::dialogue, marking.line,
+                    routine_who(routine, triggers_) + ": the comment marks id " + id +
+                        " as deliberate, but no DIALOGUE below it shows that id outside the numbering: drop "
+                        "the mark");
             }
         }
     }
 
-    // Whether some event leads to trigger k; relays that only run one another do not count.
-    bool reachable(int k, std::set<int> passed = {}) {
-        const auto event = events_.find(k);
-        if ((event != events_.end() && event->second->name != "NONE") ||
-            named_by_malformed_calls_.contains(k)) {
-            return true;
+    // The triggers that some event leads to, each visited once: those with an event, and those that a
+    // malformed call names, which count as run so that the call's slip makes one sentence; then what they
+    // and init run. Relays that only run one another are not reached.
+    std::set<int> reached() {
+        std::map<int, std::set<int>> runs;  // By runner.
+        for (const auto& [relay, runners] : runners_) {
+            for (const Runner& each : runners) runs[each.first].insert(relay);
         }
-        if (!passed.insert(k).second) return false;
-        return std::ranges::any_of(runners_[k],
-                                   [&](const Runner& runner) { return reachable(runner.first, passed); });
+        std::vector<int> waiting = {0};
+        for (const auto& [k, event] : events_) {
+            if (event->name != "NONE") waiting.push_back(k);
+        }
+        waiting.insert(waiting.end(), named_by_malformed_calls_.begin(), named_by_malformed_calls_.end());
+        std::set<int> reached;
+        while (!waiting.empty()) {
+            const int k = waiting.back();
+            waiting.pop_back();
+            if (!reached.insert(k).second) continue;
+            waiting.insert(waiting.end(), runs[k].begin(), runs[k].end());
+        }
+        return reached;
     }
 
-    void check_cue(int k, const RoutineText& handler) {
-        if (named_by_malformed_calls_.contains(k)) return;
-        const auto event = events_.find(k);
-        const bool relay = event == events_.end() || event->second->name == "NONE";
-        if (!relay && !well_formed_.contains(k)) return;  // Its event is reported.
-        const Statement* statement = relay ? nullptr : event->second;
-        const std::string cue = relay ? relay_cue(runners_[k])
-                                      : event_cue(trigger::event{statement->code}, numbers_of(*statement));
-        const std::string found = first_sentence(handler.comment);
+    struct Miscued {
+        int k;
+        std::string cue;    // What the comment must begin with.
+        std::string found;  // What it begins with.
+    };
+
+    void judge_relays_and_cues() {
+        const std::set<int> reached_triggers = reached();
+        std::vector<Miscued> events_miscued;
+        for (int k = 1; k <= triggers_; ++k) {
+            const RoutineText* routine = handler(k);
+            if (routine == nullptr) continue;
+            if (!reached_triggers.contains(k)) {
+                const bool stands =
+                    report(Rule::unreached_relay, routine->line,
+                           trigger_no(k) +
+                               ": a relay that nothing runs: give it an event, or run it with "
+                               "TRIGGER(" +
+                               std::to_string(k) + ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
+                               ", n) in a handler that runs");
+                if (!stands) check_relay_cue(k, *routine);
+            } else if (named_by_malformed_calls_.contains(k)) {
+                continue;
+            } else if (!events_.contains(k) || events_.at(k)->name == "NONE") {
+                check_relay_cue(k, *routine);
+            } else if (std::optional<Miscued> miscued = event_cue_of(k, *routine)) {
+                events_miscued.push_back(std::move(*miscued));
+            }
+        }
+        report_miscued(events_miscued);
+    }
+
+    void check_relay_cue(int k, const RoutineText& routine) {
+        const std::string cue = runners_[k].empty() ? "Relay that nothing runs." : relay_cue(runners_[k]);
+        const std::string found = first_sentence(routine.comment);
         if (found == cue) return;
-        const std::string because = relay ? trigger_no(k) + " is a relay"
-                                          : trigger_no(k) + " waits for " + statement->name + '(' +
-                                                as_listed(statement->arguments) + ')';
-        if (found.empty() && handler.parting_line != 0) {
-            report(Rule::cue, handler.parting_line,
+        if (found.empty()) return missing_cue(k, routine, trigger_no(k) + " is a relay", cue);
+        report(
+            Rule::cue, routine.comment_line,
+            trigger_no(k) + " is a relay, so its comment must begin \"" + cue + "\", not \"" + found + '"');
+    }
+
+    // Where the event's comment does not say when it runs: none if it does, or if the event's slip stands.
+    std::optional<Miscued> event_cue_of(int k, const RoutineText& routine) {
+        const Statement& event = *events_.at(k);
+        if (event_slips_[k] == Slip::standing) return std::nullopt;  // Its event is reported.
+        const std::vector<Argument> played = signature_of(event).completed(values_of(event));
+        const bool raised = !is_reserved(event) && signature_of(event).accepts(played);
+        const std::string cue = raised ? event_cue(trigger::event{event.code}, numbers_of(played))
+                                       : "Waits for " + event.name + '(' + as_listed(event.arguments) +
+                                             "), which the stand-in never raises.";
+        const std::string found = first_sentence(routine.comment);
+        if (found == cue) return std::nullopt;
+        if (found.empty()) {
+            missing_cue(k, routine, waits_for(event), cue);
+            return std::nullopt;
+        }
+        return Miscued{k, cue, found};
+    }
+
+    static std::string waits_for(const Statement& event) {
+        return trigger_no(event.tid_index) + " waits for " + event.name + '(' + as_listed(event.arguments) +
+               ')';
+    }
+
+    void missing_cue(int k, const RoutineText& routine, const std::string& because, const std::string& cue) {
+        if (routine.parting_line != 0) {
+            report(Rule::cue, routine.parting_line,
                    "this blank line parts " + trigger_no(k) +
                        "'s handler from its comment, which must begin \"" + cue + "\": remove it");
-        } else if (found.empty()) {
-            report(Rule::cue, handler.line,
-                   because + ", so its comment must begin \"" + cue + "\", and it has none");
-        } else if (relay) {
-            report(Rule::cue, handler.comment_line,
-                   because + ", so its comment must begin \"" + cue + "\", not \"" + found + '"');
         } else {
-            // Either may be the slip: events swapped in init make both comments look wrong.
-            report(Rule::cue, handler.comment_line,
-                   because + " at line " + std::to_string(statement->line) + ", but its comment begins \"" +
-                       found + "\": begin it \"" + cue + "\", or mend the event");
+            report(Rule::cue, routine.line,
+                   because + ", so its comment must begin \"" + cue + "\", and it has none");
         }
     }
 
-    static std::vector<int> numbers_of(const Statement& statement) {
+    // Either may be the slip, so each names its event's line; but two events swapped in init make two
+    // comments look wrong, each of which fits the other's event, and that is one slip, mended in init.
+    void report_miscued(const std::vector<Miscued>& miscued) {
+        std::set<int> told;
+        for (std::size_t i = 0; i < miscued.size(); ++i) {
+            if (told.contains(miscued[i].k)) continue;
+            const Miscued& one = miscued[i];
+            const auto swapped = std::ranges::find_if(
+                miscued.begin() + static_cast<std::ptrdiff_t>(i) + 1, miscued.end(),
+                [&](const Miscued& other) { return other.found == one.cue && one.found == other.cue; });
+            const Statement& event = *events_.at(one.k);
+            if (swapped != miscued.end()) {
+                const Statement& other = *events_.at(swapped->k);
+                told.insert(swapped->k);
+                report(Rule::cue, event.line,
+                       "the events of triggers " + std::to_string(one.k) + " and " +
+                           std::to_string(swapped->k) + " are swapped: their comments begin \"" + one.found +
+                           "\" and \"" + swapped->found +
+                           "\", so swap the event at this line with the one at line " +
+                           std::to_string(other.line));
+                continue;
+            }
+            report(Rule::cue, handler(one.k)->comment_line,
+                   waits_for(event) + " at line " + std::to_string(event.line) +
+                       ", but its comment begins \"" + one.found + "\": begin it \"" + one.cue +
+                       "\", or mend the event");
+        }
+    }
+
+    static std::vector<int> numbers_of(const std::vector<Argument>& values) {
         std::vector<int> numbers;
-        for (const Written& written : statement.arguments) numbers.push_back(written.value);
+        for (const Argument& value : values) numbers.push_back(std::get<int>(value));
         return numbers;
     }
 
     const StageText& stage_;
     const Behaviour& behaviour_;
+    Keeping keeping_;
     Findings findings_;
     Findings stopping_;  // Of the rules after which the others would only report symptoms.
     int triggers_ = 0;
     int handlers_ = 0;
     std::map<int, int> create_lines_;
     std::map<int, const Statement*> events_;
-    std::set<int> well_formed_;  // Triggers whose events are.
-    std::map<int, std::set<Runner>> runners_;
+    std::map<int, Slip> event_slips_;
+    std::map<int, std::set<Runner>> runners_;  // By the relay that they run; runner 0 is init.
     std::set<int> named_by_malformed_calls_;
-    std::set<std::pair<int, std::string>> accounted_marks_;  // By comment line and id.
+    std::set<std::pair<int, std::string>> accounted_marks_;  // By comment and id.
     std::set<int> marked_dialogues_;
 };
 
@@ -547,8 +693,8 @@ Behaviour as_written(const StageText& stage) {
     return behaviour;
 }
 
-Verdict check_stage(const StageText& stage, const Behaviour& behaviour) {
-    return Check(stage, behaviour).run();
+Verdict check_stage(const StageText& stage, const Behaviour& behaviour, std::vector<Marker> markers) {
+    return Check(stage, behaviour, std::move(markers)).run();
 }
 
 }  // namespace scenario::stage_check

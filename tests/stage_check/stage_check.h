@@ -3,6 +3,7 @@
 // The check of a stage: its lines against what the unit does, and each rule against its lines.
 
 #include "finding.h"
+#include "markers.h"
 #include "recording_host.h"
 #include "stage_text.h"
 
@@ -30,6 +31,8 @@ struct Verdict {
     std::set<int> marked_dialogues;
 };
 
-Verdict check_stage(const StageText& stage, const Behaviour& behaviour);
+/// The stage judged by every rule, the markers keeping their findings as the rules give them. Where a slip
+/// of its form or order stops the check, the markers wait until the other rules have judged the stage.
+Verdict check_stage(const StageText& stage, const Behaviour& behaviour, std::vector<Marker> markers = {});
 
 }  // namespace scenario::stage_check

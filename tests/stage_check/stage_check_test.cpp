@@ -3,6 +3,7 @@
 #include "stage_check.h"
 
 #include "cues.h"
+#include "markers.h"
 
 #include <scenario/host/identifiers.h>
 #include <scenario/loader.h>
@@ -225,8 +226,7 @@ const std::vector<Sample> samples = {
      {{"GROUP, 1, 4259", "GROUP, 01, 4259"}},
      Rule::form,
      "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 01, 4259);",
-     R"m(cannot read the argument "01": write a number in digits, a text in double quotes, and a name of )m"
-     R"m(gamedefine.h as in G::ai::RADICAL)m"},
+     "C++ reads 01 as 1, since a number that begins with 0 is octal: write 1"},
     {"an argument left out between two commas",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, , 1);"}},
      Rule::form,
@@ -466,9 +466,7 @@ const std::vector<Sample> samples = {
      R"m(tid[4] = T::create("trigger_handle_4");)m",
      "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
     {"a handler beyond the last trigger",
-     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body +
-                            "    // Id 11711 is deliberate: it goes unjudged.\n    "
-                            "T::exec_action(T::action::TRIGGER, 9, 1);\n}\n"},
+     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
       {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
      Rule::never_created,
      "void trigger_handle_4() {",
@@ -582,8 +580,7 @@ const std::vector<Sample> samples = {
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"aa460\\x62\");\n"}},
      Rule::form,
      R"m(T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, "aa460\x62");)m",
-     R"m(cannot read the argument ""aa460\x62"": write a number in digits, a text in double quotes, and a name )m"
-     R"m(of gamedefine.h as in G::ai::RADICAL)m"},
+     R"m(cannot read the escape \x in the text "aa460\x62": write the character itself, or one of \" \\ \n \t)m"},
     {"an empty colour",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, \"\");\n"}},
      Rule::colour,
@@ -599,7 +596,9 @@ const std::vector<Sample> samples = {
      Rule::dialogue,
      "T::exec_action(T::action::DIALOGUE, 11621);",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720: use one of them, or keep it "
-     "with \"// Id 11621 is deliberate: why\" above it"},
+     "with \"// Id 11621 is deliberate: why\" above it, and add 11701 to the row of such ids in the guide's "
+     "odd "
+     "values"},
     {"a dialogue id that the comment above does not mark",
      {{h3_body,
        "    // Id 11621 is deliberate: the host shows a text numbered for stage 11602.\n"
@@ -658,25 +657,32 @@ const std::vector<Sample> samples = {
      Rule::dialogue,
      "T::exec_action(T::action::DIALOGUE, 11721);",
      "trigger 3: DIALOGUE(11721) is none of the stage's ids, 11711 to 11720: use one of them, or keep it "
-     "with \"// Id 11721 is deliberate: why\" above it"},
+     "with \"// Id 11721 is deliberate: why\" above it, and add 11701 to the row of such ids in the guide's "
+     "odd "
+     "values"},
     {"a dialogue id below a later comment than the mark",
      {{h3_body, mark + odd_dialogue + "    // The relief comes now.\n" + odd_dialogue}},
      Rule::dialogue,
      "// The relief comes now.\n    T::exec_action(T::action::DIALOGUE, 11621);",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720: use one of them, or keep it "
-     "with \"// Id 11621 is deliberate: why\" above it"},
+     "with \"// Id 11621 is deliberate: why\" above it, and add 11701 to the row of such ids in the guide's "
+     "odd "
+     "values"},
     {"a dialogue id in the routine after the mark",
      {{"G::moral::INCREASED);\n", "G::moral::INCREASED);\n" + mark + odd_dialogue}, {h3_body, odd_dialogue}},
      Rule::dialogue,
      "void trigger_handle_3() {\n    T::exec_action(T::action::DIALOGUE, 11621);",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720: use one of them, or keep it "
-     "with \"// Id 11621 is deliberate: why\" above it"},
+     "with \"// Id 11621 is deliberate: why\" above it, and add 11701 to the row of such ids in the guide's "
+     "odd "
+     "values"},
     {"a dialogue in a series without dialogues",
      {{h3_body, "    T::exec_action(T::action::DIALOGUE, 21711);\n"}},
      Rule::dialogue,
      "T::exec_action(T::action::DIALOGUE, 21711);",
      "trigger 3: DIALOGUE(21711) in series 2, whose stages number no dialogues: drop it, or keep it with "
-     "\"// Id 21711 is deliberate: why\" above it",
+     "\"// Id 21711 is deliberate: why\" above it, and add 21701 to the row of such ids in the guide's odd "
+     "values",
      {},
      21701},
     {"a `TRIGGER` or `DELAY_TRIGGER` of a trigger that the stage lacks",
@@ -684,19 +690,19 @@ const std::vector<Sample> samples = {
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 4, 1);"}},
      Rule::trigger_named,
      "T::exec_action(T::action::TRIGGER, 4, 1);",
-     "trigger 1: names trigger 4, which the stage lacks"},
+     "trigger 1: names trigger 4, which the stage lacks: its triggers are 1 to 3"},
     {"a `TRIGGER` of trigger 0",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 0, 1);"}},
      Rule::trigger_named,
      "TRIGGER, 0, 1",
-     "trigger 1: names trigger 0, which the stage lacks"},
+     "trigger 1: names trigger 0, which the stage lacks: its triggers are 1 to 3"},
     {"a `DELAY_TRIGGER` of trigger 0",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::DELAY_TRIGGER, 0, 2);"}},
      Rule::trigger_named,
      "DELAY_TRIGGER, 0, 2",
-     "trigger 1: names trigger 0, which the stage lacks"},
+     "trigger 1: names trigger 0, which the stage lacks: its triggers are 1 to 3"},
     {"a relay that no event leads to",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
      Rule::unreached_relay,
@@ -720,14 +726,9 @@ const std::vector<Sample> samples = {
      {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ROUND_BEGIN, 6"},
       {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::AREA_BE_ATTACKED, 4100"}},
      Rule::cue,
-     "// Area 4100 is attacked.",
-     R"m(trigger 1 waits for ROUND_BEGIN(6) at line [[tid[1], T::event::ROUND_BEGIN]], but its comment begins )m"
-     R"m("Area 4100 is attacked.": begin it "Round 6 begins.", or mend the event)m",
-     {},
-     0,
-     {{"// Round 6 begins.",
-       R"m(trigger 2 waits for AREA_BE_ATTACKED(4100) at line [[tid[2], T::event::AREA_BE_ATTACKED]], but its )m"
-       R"m(comment begins "Round 6 begins.": begin it "Area 4100 is attacked.", or mend the event)m"}}},
+     "tid[1], T::event::ROUND_BEGIN",
+     R"m(the events of triggers 1 and 2 are swapped: their comments begin "Area 4100 is attacked." and )m"
+     R"m("Round 6 begins.", so swap the event at this line with the one at line [[tid[2], T::event::AREA]])m"},
     {"a comment of two lines whose first sentence does not fit the event",
      {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\n",
        "// Round 7 begins. Deadline for trigger 1,\n// which switches it off by coming first.\n"}},
@@ -844,12 +845,13 @@ std::string with_lines(std::string message, const std::string& text) {
     return message;
 }
 
+// Read and judged as a stage file is, its markers keeping their findings.
 Verdict check_planted(const std::string& text, int stage_id,
                       const std::function<void(Behaviour&)>& unit_does) {
-    const StageText stage = read_stage(stage_id, text);
+    const StageText stage = read_stage(stage_id, unmarked(text));
     Behaviour behaviour = as_written(stage);
     if (unit_does) unit_does(behaviour);
-    return check_stage(stage, behaviour);
+    return check_stage(stage, behaviour, markers_in(text));
 }
 
 std::string listed(const Findings& findings) {
@@ -1099,37 +1101,29 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
          {{Rule::form, 1,
            R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
     };
+    // Texts far longer than a stage's, which are read as any other, once.
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
-    probes.emplace_back("// " + std::string(4093, 'x') + '\n' + least_stage, Findings{});
-    probes.emplace_back("// " + std::string(4093, 'x') + "\r\n" + least_stage, Findings{});
-    probes.emplace_back(
-        "// " + std::string(4094, 'x') + "\r\n" + least_stage,
-        Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
-    probes.emplace_back(
-        "// " + std::string(4094, 'x') + '\n' + least_stage,
-        Findings{{Rule::form, 1, "this line is 4097 characters long, and a stage's lines are at most 4096"}});
-    std::string long_unit = "extern const StageUnit unit = stage_unit<init";
+    probes.emplace_back("// " + std::string(40000, 'x') + "\r\n" + least_stage, Findings{});
+    std::string long_unit = "void init() {\n}\n\nextern const StageUnit unit = stage_unit<init";
     for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
-    probes.emplace_back(long_unit + ">;\n", Findings{{Rule::form, 1,
-                                                      "write the unit as extern const StageUnit unit = "
-                                                      "stage_unit<init, trigger_handle_1, ...>;"}});
-    // A unit of the longest line is read, and judged by the rules after the form.
-    const std::string prefix = "extern const StageUnit unit = stage_unit<init, ";
-    const std::string widest_name(4096 - prefix.size() - 2, 'x');
-    probes.emplace_back("void init() {\n}\n\n" + prefix + widest_name + ">;\n",
-                        Findings{{Rule::unit_list, 4,
-                                  "stage_unit lists " + widest_name + " where trigger_handle_1 belongs"}});
-    // Two lines within the bound, of a unit beyond it.
-    std::string wide_unit = "extern const StageUnit unit = stage_unit<init";
-    for (int k = 1; wide_unit.size() < 4070; ++k) wide_unit += ", " + handler_name(k);
-    probes.emplace_back(wide_unit + ",\n    " + wide_unit.substr(46) + ">;\n",
-                        Findings{{Rule::form, 1,
-                                  "write the unit as extern const StageUnit unit = "
-                                  "stage_unit<init, trigger_handle_1, ...>;"}});
     probes.emplace_back(
-        "void init() {\n    " + std::string(40000, '1') + "\n}\n",
-        Findings{
-            {Rule::form, 2, "this line is 40004 characters long, and a stage's lines are at most 4096"}});
+        long_unit + ">;\n",
+        Findings{{Rule::unit_list, 4,
+                  "stage_unit lists trigger_handle_1, which this file does not define: define it, "
+                  "or drop it from stage_unit"}});
+    std::string ids_above_a_call =
+        "void init() {\n    TriggerIds tid;\n    tid[1] = T::create(\"trigger_handle_1\");\n"
+        "    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);\n}\n\n// Round 1 begins.\nvoid "
+        "trigger_handle_1() {\n";
+    for (int line = 0; line < 401; ++line) {
+        ids_above_a_call += "    //";
+        for (int id = 0; id < 16; ++id) ids_above_a_call += ' ' + std::to_string(11701 + id);
+        ids_above_a_call += '\n';
+    }
+    probes.emplace_back(ids_above_a_call +
+                            "    T::exec_action(T::action::DIALOGUE, 11711);\n}\n\n"
+                            "extern const StageUnit unit = stage_unit<init, trigger_handle_1>;\n",
+                        Findings{});
     for (const auto& [text, expected] : probes) {
         const StageText stage = read_stage(11701, text);
         EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text.substr(0, 200);

@@ -4,54 +4,216 @@
 #include <standin/signatures.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <regex>
 #include <utility>
 
 namespace scenario::stage_check {
 namespace {
 
-// The regular expressions below recurse once a character or so, and a line far longer than a stage's would
-// exhaust the stack.
-constexpr std::size_t longest_line = 4096;
+bool is_word(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+}
 
 std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-// The text of a comment line, without its slashes.
-std::string comment_text(std::string_view line) {
-    const std::size_t text = line.find_first_not_of("/ ");
-    return text == std::string_view::npos ? "" : std::string(line.substr(text));
-}
-
-// Where a trailing comment begins, outside any text in double quotes; npos if there is none.
-std::size_t comment_start(std::string_view line) {
-    for (std::size_t at = line.find("//"); at != std::string_view::npos; at = line.find("//", at + 1)) {
-        if (std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 0) return at;
+// The index of the quote that ends the text opened at `open`, past its escapes; npos if the line ends first.
+std::size_t text_end(std::string_view code, std::size_t open) {
+    for (std::size_t at = open + 1; at < code.size(); ++at) {
+        if (code[at] == '\\') {
+            ++at;
+        } else if (code[at] == '"') {
+            return at;
+        }
     }
     return std::string_view::npos;
 }
 
-// Where a comment in /* */ begins, outside any text and any // comment; npos if there is none.
-std::size_t block_comment_start(std::string_view line) {
-    const std::string_view code = line.substr(0, comment_start(line));
-    for (std::size_t at = code.find("/*"); at != std::string_view::npos; at = code.find("/*", at + 1)) {
-        if (std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 0) return at;
+// Where `what` first stands in the code outside its texts; npos if nowhere.
+std::size_t find_outside_texts(std::string_view code, std::string_view what) {
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        if (code[at] == '"') {
+            at = text_end(code, at);
+            if (at == std::string_view::npos) return at;
+        } else if (code.substr(at, what.size()) == what) {
+            return at;
+        }
     }
     return std::string_view::npos;
+}
+
+// The layout is make format's concern, so blanks outside texts make no difference to a line's reading, but
+// for one that parts two words: "extern const StageUnit unit=stage_unit<init>;".
+std::string normalized(std::string_view code) {
+    std::string compact;
+    bool blank = false;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const char c = code[at];
+        if (is_blank(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank && !compact.empty() && is_word(compact.back()) && is_word(c)) compact += ' ';
+        blank = false;
+        if (c != '"') {
+            compact += c;
+            continue;
+        }
+        const std::size_t end = std::min(text_end(code, at), code.size() - 1);
+        compact.append(code.substr(at, end + 1 - at));
+        at = end;
+    }
+    return compact;
+}
+
+// How many more "(" than ")" the code opens, outside its texts.
+int open_parentheses(std::string_view code) {
+    int depth = 0;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        if (code[at] == '"') {
+            at = text_end(code, at);
+            if (at == std::string_view::npos) break;
+        } else if (code[at] == '(') {
+            ++depth;
+        } else if (code[at] == ')') {
+            --depth;
+        }
+    }
+    return depth;
 }
 
 // Whether more follows a ");" outside a text: "T::exec_action(...);T::exec_action(...);".
 bool holds_more_than_one_call(std::string_view compact) {
-    bool quoted = false;
-    for (std::size_t at = 0; at + 2 < compact.size(); ++at) {
-        if (compact[at] == '"') quoted = !quoted;
-        if (!quoted && compact.substr(at, 2) == ");") return true;
+    const std::size_t end = find_outside_texts(compact, ");");
+    return end != std::string_view::npos && end + 2 < compact.size();
+}
+
+bool starts_with_word(std::string_view code, std::string_view word) {
+    return code.starts_with(word) && (code.size() == word.size() || !is_word(code[word.size()]));
+}
+
+bool is_control(std::string_view code) {
+    for (const std::string_view word : {"if", "else", "for", "while", "do", "switch", "case", "default",
+                                        "return", "goto", "break", "continue"}) {
+        if (starts_with_word(code, word)) return true;
     }
     return false;
+}
+
+// The name of "void NAME() {" or "void NAME() {}", as make format writes a routine's first line.
+std::optional<std::string_view> opened_routine(std::string_view line) {
+    constexpr std::string_view head = "void ";
+    if (!line.starts_with(head)) return std::nullopt;
+    std::string_view rest = line.substr(head.size());
+    const auto name_end = static_cast<std::size_t>(std::ranges::find_if_not(rest, is_word) - rest.begin());
+    const std::string_view name = rest.substr(0, name_end);
+    rest.remove_prefix(name_end);
+    if (name.empty() || (rest != "() {" && rest != "() {}")) return std::nullopt;
+    return name;
+}
+
+// The NAME of a line that begins a routine otherwise: "inline void NAME(...", "void NAME()", "void NAME() {
+// //".
+std::optional<std::string_view> other_routine(std::string_view line) {
+    for (std::size_t at = line.find("void"); at != std::string_view::npos; at = line.find("void", at + 1)) {
+        if (at > 0 && !is_blank(line[at - 1])) continue;
+        std::string_view rest = line.substr(at + 4);
+        if (rest.empty() || !is_blank(rest.front())) continue;
+        rest = trimmed(rest);
+        const auto name_end =
+            static_cast<std::size_t>(std::ranges::find_if_not(rest, is_word) - rest.begin());
+        if (name_end == 0) continue;
+        if (trimmed(rest.substr(name_end)).starts_with('(')) return rest.substr(0, name_end);
+    }
+    return std::nullopt;
+}
+
+// Whether the code begins one of the calls that a stage makes, "T::exec_action(" and the others.
+bool begins_call(std::string_view compact) {
+    if (compact.starts_with("tid[") || compact.starts_with("util::")) return true;
+    for (const std::string_view name : {"T::", "trigger::"}) {
+        if (!compact.starts_with(name)) continue;
+        const std::string_view call = compact.substr(name.size());
+        return call.starts_with("exec_action(") || call.starts_with("add_event(") ||
+               call.starts_with("create(");
+    }
+    return false;
+}
+
+bool begins_unit(std::string_view code) {
+    for (const std::string_view word : {"extern ", "const "}) {
+        if (code.starts_with(word)) code = trimmed(code.substr(word.size()));
+    }
+    return starts_with_word(code, "StageUnit") && starts_with_word(trimmed(code.substr(9)), "unit");
+}
+
+// The code's "T::" or "trigger::".
+bool eat_trigger(std::string_view& code) {
+    for (const std::string_view name : {"T::", "trigger::"}) {
+        if (code.starts_with(name)) {
+            code.remove_prefix(name.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool eat(std::string_view& code, std::string_view what) {
+    if (!code.starts_with(what)) return false;
+    code.remove_prefix(what.size());
+    return true;
+}
+
+std::string_view eat_word(std::string_view& code) {
+    const auto end = static_cast<std::size_t>(std::ranges::find_if_not(code, is_word) - code.begin());
+    const std::string_view word = code.substr(0, end);
+    code.remove_prefix(end);
+    return word;
+}
+
+std::string_view eat_digits(std::string_view& code) {
+    const auto end = static_cast<std::size_t>(std::ranges::find_if_not(code, is_digit) - code.begin());
+    const std::string_view digits = code.substr(0, end);
+    code.remove_prefix(end);
+    return digits;
+}
+
+// The characters of a text written "...", its escapes read as C++ reads them; an escape that it does not
+// read, such as \x62, as the error.
+struct ReadText {
+    std::string characters;
+    std::string unread_escape;
+};
+
+ReadText read_text(std::string_view written) {
+    ReadText read;
+    constexpr std::string_view escaped = "'\"?\\abfnrtv";
+    constexpr std::string_view meant = "'\"?\\\a\b\f\n\r\t\v";
+    for (std::size_t at = 1; at + 1 < written.size(); ++at) {
+        if (written[at] != '\\') {
+            read.characters += written[at];
+            continue;
+        }
+        const std::size_t which = escaped.find(written[++at]);
+        if (which == std::string_view::npos) {
+            read.unread_escape = std::string(written.substr(at - 1, 2));
+            return read;
+        }
+        read.characters += meant[which];
+    }
+    return read;
 }
 
 // The codes of either kind run from 0 without a gap.
@@ -63,22 +225,6 @@ std::optional<int> code_named(std::string_view kind, std::string_view name) {
     return std::nullopt;
 }
 
-bool is_control(std::string_view line) {
-    static const std::regex control(R"((if|else|for|while|do|switch|case|return|goto|break|continue)\b.*)");
-    return std::regex_match(line.begin(), line.end(), control);
-}
-
-// The layout is make format's concern, so blanks outside texts make no difference to a line's reading.
-std::string without_blanks(std::string_view code) {
-    std::string compact;
-    bool quoted = false;
-    for (const char c : code) {
-        if (c == '"') quoted = !quoted;
-        if (quoted || (c != ' ' && c != '\t')) compact += c;
-    }
-    return compact;
-}
-
 std::string quoted(std::string_view text) {
     return '"' + std::string(text) + '"';
 }
@@ -88,33 +234,12 @@ public:
     explicit Reader(int stage_id) { stage_.stage_id = stage_id; }
 
     StageText read(std::string_view text) {
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
+        for (const std::string_view line : lines_of(text)) {
             ++line_;
-            // Counted as an editor counts it, with its indentation.
-            std::string_view line = text.substr(start, end - start);
-            if (line.ends_with('\r')) line.remove_suffix(1);
-            if (line.size() <= longest_line) {
-                read_line(trimmed(line));
-            } else {
-                report("this line is " + std::to_string(line.size()) +
-                       " characters long, and a stage's lines are at most " + std::to_string(longest_line));
-            }
-            start = end + 1;
+            read_line(line);
         }
-        if (where_ == Where::routine)
-            report("the file ends inside " + stage_.routines.back().name +
-                   ": end it with a \"}\" alone on its line");
-        if (where_ == Where::unit)
-            report_at(unit_line_, "the file ends inside the definition of its unit: end it with \";\"");
-        if (where_ == Where::split_call) {
-            report_at(split_line_, "keep each call on one line, so that it can be checked");
-        }
-        if (where_ == Where::unit_level && !stage_.unit && stage_.unreadable.empty()) {
-            report(
-                "the file defines no unit: end it with "
-                "extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;");
-        }
+        finish();
+        for (Comment& comment : stage_.comments) comment.marked_ids = marked_ids(comment.text);
         return std::move(stage_);
     }
 
@@ -126,71 +251,129 @@ private:
             in_block_comment_ = line.find("*/") == std::string_view::npos;
             return;
         }
-        if (const std::size_t start = block_comment_start(line); start != std::string_view::npos) {
-            report("write comments with // at the start of each line, not " + quoted(line));
-            in_block_comment_ = line.find("*/", start + 2) == std::string_view::npos;
+        const SplitLine split = split_line(line);
+        if (const std::size_t start = find_outside_texts(split.code, "/*"); start != std::string_view::npos) {
+            report("write comments with // at the start of each line, not " + quoted(trimmed(line)));
+            in_block_comment_ = split.code.find("*/", start + 2) == std::string_view::npos;
             return;
         }
+        if (line.ends_with('\\')) {
+            report(
+                "this line ends in \"\\\", which joins the next line to it as C++ reads them: remove the "
+                "backslash");
+        }
         switch (where_) {
-            case Where::unit_level: return at_unit_level(line);
+            case Where::unit_level: return at_unit_level(trimmed(line), split);
             case Where::opening_brace:  // After "void NAME()" alone.
-                where_ = line == "{" ? Where::routine : Where::unit_level;
-                if (where_ == Where::unit_level) at_unit_level(line);
+                where_ = trimmed(line) == "{" ? Where::routine : Where::unit_level;
+                if (where_ == Where::unit_level) at_unit_level(trimmed(line), split);
                 return;
-            case Where::routine: return in_routine(line);
-            case Where::unit: return in_unit(line);
-            case Where::split_call: return in_split_call(line);
+            case Where::routine: return in_routine(trimmed(line), split);
+            case Where::unit: return in_unit(split);
+            case Where::split_call: return in_split_call(trimmed(line), split);
         }
     }
 
-    void at_unit_level(std::string_view line) {
-        static const std::regex opening(R"(void (\w+)\(\) \{(\})?)");
-        static const std::regex other_opening(R"((?:.*\s)?void\s+(\w+)\s*\(.*)");
-        static const std::regex fixed(
-            R"(#include <scenario/trigger/stage\.h>|using T = trigger;|using G = gamedefine;|TriggerIds tid;)"
-            R"(|\}(?:  // namespace scenario::stage\d+)?)");
-        static const std::regex opening_namespace(R"(namespace scenario::stage\d+ \{)");
-        static const std::regex unit(R"((?:extern )?(?:const )?StageUnit unit\b.*)");
-        std::match_results<std::string_view::const_iterator> found;
-        if (line.starts_with("//")) {
+    void finish() {
+        if (where_ == Where::routine)
+            report("the file ends inside " + stage_.routines.back().name +
+                   ": end it with a \"}\" alone on its line");
+        if (where_ == Where::unit)
+            report_at(unit_line_, "the file ends inside the definition of its unit: end it with \";\"");
+        if (where_ == Where::split_call) report_at(split_line_, keep_on_one_line);
+        if (where_ == Where::unit_level && namespace_line_ != 0 && !namespace_closed_) {
+            report("the namespace opened at line " + std::to_string(namespace_line_) +
+                   " is not closed: end the file with \"}  // " + namespace_name_ + '"');
+        }
+        if (where_ == Where::unit_level && !stage_.unit && stage_.unreadable.empty()) {
+            report(
+                "the file defines no unit: end it with "
+                "extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;");
+        }
+    }
+
+    static constexpr std::string_view keep_on_one_line =
+        "keep each call on one line, so that it can be checked";
+
+    void at_unit_level(std::string_view line, const SplitLine& split) {
+        const std::string_view code = trimmed(split.code);
+        if (code.empty() && split.comment) {
+            const std::string text = comment_text(*split.comment);
             if (comment_.empty()) comment_line_ = line_;
-            comment_ += (comment_.empty() ? "" : " ") + comment_text(line);
+            comment_ += (comment_.empty() || text.empty() ? "" : " ") + text;
             return;
         }
         const std::string comment = std::exchange(comment_, {});
         const int parting = std::exchange(parting_line_, 0);
-        if (line.empty()) {
+        if (code.empty()) {
             parting_line_ = comment.empty() ? parting : line_;
             return;
         }
-        if (std::regex_match(line.begin(), line.end(), fixed)) return;
-        if (std::regex_match(line.begin(), line.end(), opening_namespace)) {
-            if (namespace_line_ == 0) {
-                namespace_line_ = line_;
-            } else {
-                report("the file's lines are one namespace, opened at line " +
-                       std::to_string(namespace_line_) + ", and not a second " + quoted(line));
-            }
+        const std::string compact = normalized(code);
+        if (compact == "#include<scenario/trigger/stage.h>" || compact == "using T=trigger;" ||
+            compact == "using G=gamedefine;" || compact == "TriggerIds tid;") {
             return;
         }
-        if (std::regex_match(line.begin(), line.end(), found, opening)) {
-            begin_routine(found[1], comment, comment.empty() ? parting : 0);
-            if (!found[2].matched) where_ = Where::routine;
-        } else if (std::regex_match(line.begin(), line.end(), found, other_opening)) {
-            report("write a routine's first line as \"void " + found[1].str() + "() {\", not " +
+        if (compact == "}") return close_namespace(split);
+        if (compact.starts_with("namespace ") && compact.ends_with("{")) return open_namespace(line, compact);
+        if (const std::optional<std::string_view> name = opened_routine(line)) {
+            begin_routine(std::string(*name), comment, comment.empty() ? parting : 0);
+            if (!line.ends_with('}')) where_ = Where::routine;
+        } else if (const std::optional<std::string_view> other = other_routine(line)) {
+            report("write a routine's first line as \"void " + std::string(*other) + "() {\", not " +
                    quoted(line));
-            begin_routine(found[1], comment, 0);  // The finding above stops the check before its cue.
-            if (line.ends_with('{')) where_ = Where::routine;
-            if (!line.ends_with('{') && !line.ends_with('}')) where_ = Where::opening_brace;
-        } else if (std::regex_match(line.begin(), line.end(), unit)) {
+            begin_routine(std::string(*other), comment,
+                          0);  // The finding above stops the check before its cue.
+            if (code.ends_with('{')) where_ = Where::routine;
+            if (!code.ends_with('{') && !code.ends_with('}')) where_ = Where::opening_brace;
+        } else if (begins_unit(code)) {
             unit_line_ = line_;
             where_ = Where::unit;
-            in_unit(line);
+            in_unit(split);
         } else {
             report(quoted(line) +
                    " is none of the lines that a stage holds between its routines: // comments, "
                    "\"void NAME() {\" and the definition of its unit");
         }
+    }
+
+    void open_namespace(std::string_view line, const std::string& compact) {
+        const std::string name = compact.substr(10, compact.size() - 11);
+        if (!name.starts_with("scenario::stage") || name.size() == 15 ||
+            !std::ranges::all_of(name.substr(15), is_digit)) {
+            report(quoted(line) +
+                   " is none of the lines that a stage holds between its routines: write "
+                   "\"namespace scenario::stage" +
+                   std::to_string(stage_.stage_id) + " {\"");
+        } else if (namespace_line_ == 0) {
+            namespace_line_ = line_;
+            namespace_name_ = "namespace " + name;
+        } else {
+            report("the file's lines are one namespace, opened at line " + std::to_string(namespace_line_) +
+                   ", and not a second " + quoted(line));
+            namespace_closed_ = 0;  // So that its "}" closes it.
+        }
+    }
+
+    void close_namespace(const SplitLine& split) {
+        if (namespace_line_ == 0 || namespace_closed_) {
+            report(namespace_line_ == 0
+                       ? "this \"}\" closes nothing, since no namespace is open: remove it"
+                       : "this \"}\" closes nothing, since the namespace is closed at line " +
+                             std::to_string(namespace_closed_) + ": remove it");
+            return;
+        }
+        namespace_closed_ = line_;
+        if (split.comment && trimmed(*split.comment) != namespace_name_) {
+            report("close the namespace as it is opened at line " + std::to_string(namespace_line_) +
+                   ", with \"}  // " + namespace_name_ + "\", not \"}  //" + std::string(*split.comment) +
+                   '"');
+        }
+    }
+
+    static std::string comment_text(std::string_view comment) {
+        const std::size_t text = comment.find_first_not_of("/ \t");
+        return text == std::string_view::npos ? "" : std::string(trimmed(comment.substr(text)));
     }
 
     void begin_routine(const std::string& name, const std::string& comment, int parting) {
@@ -199,10 +382,13 @@ private:
                    ": a stage defines each routine once");
         }
         stage_.routines.push_back({name, line_, comment, comment_line_, {}, parting});
-        block_comment_.clear();
+        above_ = -1;
         in_comment_ = false;  // A comment that ends the routine before is not this one's.
         reported_control_ = false;
+        last_code_line_ = line_;
     }
+
+    int routine_index() const { return static_cast<int>(stage_.routines.size()) - 1; }
 
     std::string who() const {
         const std::string& name = stage_.routines.back().name;
@@ -210,8 +396,9 @@ private:
         return k > 0 ? "trigger " + std::to_string(k) + "'s handler" : name;
     }
 
-    void in_routine(std::string_view line) {
-        if (line.starts_with('}') && blocks_ == 0) {
+    void in_routine(std::string_view line, const SplitLine& split) {
+        const std::string_view code = trimmed(split.code);
+        if (code.starts_with('}') && blocks_ == 0) {
             where_ = Where::unit_level;
             if (line != "}") {
                 report("end " + stage_.routines.back().name +
@@ -220,99 +407,203 @@ private:
             }
             return;
         }
-        if (line.starts_with("//")) {
-            // As between routines, a bare "//" begins no comment: a comment stands at its first text.
-            if (!in_comment_) block_comment_.clear();
-            if (block_comment_.empty()) block_comment_line_ = line_;
-            block_comment_ += (block_comment_.empty() ? "" : " ") + comment_text(line);
-            in_comment_ = true;
-            return;
-        }
+        if (code.empty() && split.comment) return comment_in_routine(*split.comment);
         in_comment_ = false;
-        if (line.empty()) return;
-        if (blocks_ > 0 || is_control(line) || line == "{") return read_control(line);
+        if (code.empty()) return;
+        if (runs_on_into_the_next(line, code)) return;
+        last_code_line_ = line_;
+        if (blocks_ > 0 || is_control(code) || code == "{") return read_control(line, code);
 
-        const std::size_t comment = comment_start(line);
-        const std::string_view code = trimmed(line.substr(0, comment));
-        const bool is_call = code.starts_with("T::") || code.starts_with("trigger::") ||
-                             code.starts_with("tid[") || code.starts_with("util::");
-        if (is_call && !code.ends_with(");")) {
+        const std::string compact = normalized(code);
+        const bool is_call = begins_call(compact);
+        if (is_call && open_parentheses(compact) > 0) {
             split_line_ = line_;
+            split_code_ = code;
+            split_depth_ = open_parentheses(compact);
             where_ = Where::split_call;
             return;
         }
-        if (holds_more_than_one_call(without_blanks(code))) {
+        if (compact.ends_with(";;")) {
+            report(quoted(code) + " ends in a stray \";\": drop it");
+            return;
+        }
+        if (is_call && !compact.ends_with(';')) {
+            report(quoted(code) + " does not end in \";\": end the call with one");
+            return;
+        }
+        if (holds_more_than_one_call(compact)) {
             report(quoted(code) + " holds more than one call: write one call a line");
             return;
         }
+        if (compact == "TriggerIds tid;" && handler_number(stage_.routines.back().name) == 0) return;
         Statement statement{};
         statement.line = line_;
         statement.text = code;
-        statement.comment =
-            comment != std::string_view::npos ? comment_text(line.substr(comment)) : block_comment_;
-        statement.comment_line = comment != std::string_view::npos ? line_ : block_comment_line_;
-        if (code == "TriggerIds tid;" && handler_number(stage_.routines.back().name) == 0) return;
-        if (!read_statement(code, statement)) return;
+        statement.above = above_;
+        if (split.comment) {
+            statement.trailing = static_cast<int>(stage_.comments.size());
+            stage_.comments.push_back({line_, routine_index(), comment_text(*split.comment), {}});
+        }
+        if (!read_statement(compact, code, statement)) return;
         stage_.routines.back().statements.push_back(std::move(statement));
     }
 
+    // A line of a comment inside a routine. As between routines, a bare "//" begins no comment: a comment
+    // stands at its first text.
+    void comment_in_routine(std::string_view comment) {
+        const std::string text = comment_text(comment);
+        if (!in_comment_ || above_ < 0) {
+            if (text.empty()) return;
+            above_ = static_cast<int>(stage_.comments.size());
+            stage_.comments.push_back({line_, routine_index(), text, {}});
+        } else if (!text.empty()) {
+            std::string& joined = stage_.comments[static_cast<std::size_t>(above_)].text;
+            joined += (joined.empty() ? "" : " ") + text;
+        }
+        in_comment_ = true;
+    }
+
+    // A routine whose closing brace is missing runs on into the next routine or the unit, as the compiler
+    // reads it: the brace belongs after the routine's last line of code.
+    bool runs_on_into_the_next(std::string_view line, std::string_view code) {
+        const std::optional<std::string_view> next = opened_routine(line);
+        if (!next && !begins_unit(code)) return false;
+        report_at(last_code_line_, "end " + stage_.routines.back().name +
+                                       " after this line with a \"}\" alone on its line: it runs on into " +
+                                       (next ? std::string(*next) : "the definition of its unit"));
+        where_ = Where::unit_level;
+        blocks_ = 0;
+        at_unit_level(line, split_line(line));
+        return true;
+    }
+
     // A condition or a loop, with what it encloses: one finding for the routine, and its braces matched.
-    void read_control(std::string_view line) {
+    void read_control(std::string_view line, std::string_view code) {
         if (!reported_control_) {
             report(who() + " holds no conditions, loops or returns, only calls, and so not " + quoted(line));
             reported_control_ = true;
         }
-        if (line.starts_with('}')) --blocks_;
-        if (line.ends_with('{')) ++blocks_;
+        if (code.starts_with('}')) --blocks_;
+        if (code.ends_with('{')) ++blocks_;
     }
 
     // The lines of a call that make format split, up to its end.
-    void in_split_call(std::string_view line) {
-        const std::size_t comment = comment_start(line);
-        if (!trimmed(line.substr(0, comment)).ends_with(");")) return;
+    void in_split_call(std::string_view line, const SplitLine& split) {
+        const std::string compact = normalized(trimmed(split.code));
+        if (begins_call(compact) || compact.starts_with('}') || opened_routine(line)) {
+            report_at(split_line_, quoted(split_code_) + " is not closed: end the call with \");\"");
+            where_ = Where::routine;
+            return in_routine(line, split);
+        }
+        split_depth_ += open_parentheses(compact);
+        if (split_depth_ > 0) return;
         where_ = Where::routine;
-        if (comment != std::string_view::npos) {
+        if (split.comment) {
             report_at(split_line_,
                       "make format splits this call to keep its trailing comment within 110 columns: put the "
                       "comment on a line of its own above the call");
         } else {
-            report_at(split_line_, "keep each call on one line, so that it can be checked");
+            report_at(split_line_, keep_on_one_line);
         }
     }
 
-    bool read_statement(std::string_view code, Statement& statement) {
-        static const std::regex creating(R"re(tid\[(\d{1,6})\]=(?:T|trigger)::create\("([^"\\]*)"\);)re");
-        static const std::regex attaching(
-            R"re((?:T|trigger)::add_event\(tid\[(\d{1,6})\],(?:T|trigger)::event::(\w+)((?:,.*)?)\);)re");
-        static const std::regex acting(
-            R"re((?:T|trigger)::exec_action\((?:T|trigger)::action::(\w+)((?:,.*)?)\);)re");
-        static const std::regex writing(R"re(util::(log|messagebox)\("([^"\\]*)"\);)re");
-        const std::string compact = without_blanks(code);
-        std::smatch found;
+    bool read_statement(std::string_view compact, std::string_view code, Statement& statement) {
         const bool in_init = handler_number(stage_.routines.back().name) == 0;
         using enum Statement::Kind;
-        if (std::regex_match(compact, found, creating)) {
+        std::string_view rest = compact;
+        if (eat(rest, "tid[")) {
+            if (!read_tid_index(rest, statement) || !eat(rest, "]=") || !eat_trigger(rest) ||
+                !eat(rest, "create(") || !rest.starts_with('"')) {
+                return none_of_its_lines(in_init, code);
+            }
             statement.kind = create;
-            statement.tid_index = std::stoi(found[1]);
-            statement.name = found[2];
+            const std::size_t end = text_end(rest, 0);
+            if (end == std::string_view::npos || rest.substr(end + 1) != ");") {
+                return none_of_its_lines(in_init, code);
+            }
+            const ReadText name = read_text(rest.substr(0, end + 1));
+            if (!name.unread_escape.empty()) return read_fails(unread_escape(name, rest.substr(0, end + 1)));
+            statement.name = name.characters;
             return true;
         }
-        if (std::regex_match(compact, found, attaching)) {
+        if (eat(rest, "util::")) {
+            const bool log_line = eat(rest, "log(");
+            if ((!log_line && !eat(rest, "messagebox(")) || !rest.starts_with('"')) {
+                return none_of_its_lines(in_init, code);
+            }
+            const std::size_t end = text_end(rest, 0);
+            if (end == std::string_view::npos || rest.substr(end + 1) != ");") {
+                return none_of_its_lines(in_init, code);
+            }
+            const ReadText text = read_text(rest.substr(0, end + 1));
+            if (!text.unread_escape.empty()) return read_fails(unread_escape(text, rest.substr(0, end + 1)));
+            statement.kind = log_line ? log : messagebox;
+            statement.name = text.characters;
+            return true;
+        }
+        if (!eat_trigger(rest)) return none_of_its_lines(in_init, code);
+        std::string_view kind;
+        if (eat(rest, "add_event(tid[")) {
+            if (!read_tid_index(rest, statement) || !eat(rest, "],") || !eat_trigger(rest) ||
+                !eat(rest, "event::")) {
+                return none_of_its_lines(in_init, code);
+            }
             statement.kind = add_event;
-            statement.tid_index = std::stoi(found[1]);
-            statement.name = found[2];
-            return read_code("event", statement) && read_arguments(found[3].str(), statement.arguments);
-        }
-        if (std::regex_match(compact, found, acting)) {
+            kind = "event";
+        } else if (eat(rest, "exec_action(") && eat_trigger(rest) && eat(rest, "action::")) {
             statement.kind = exec_action;
-            statement.name = found[1];
-            return read_code("action", statement) && read_arguments(found[2].str(), statement.arguments);
+            kind = "action";
+        } else {
+            return none_of_its_lines(in_init, code);
         }
-        if (std::regex_match(compact, found, writing)) {
-            statement.kind = found[1] == "log" ? log : messagebox;
-            statement.name = found[2];
-            return true;
+        statement.name = eat_word(rest);
+        if (statement.name.empty() || !rest.ends_with(");") || (!rest.starts_with(',') && rest != ");")) {
+            return none_of_its_lines(in_init, code);
         }
+        rest.remove_suffix(2);
+        return read_code(kind, statement) && read_arguments(rest, statement);
+    }
+
+    // The K of tid[K], written as C++ reads it.
+    bool read_tid_index(std::string_view& rest, Statement& statement) {
+        const std::string_view digits = eat_digits(rest);
+        if (digits.empty() || digits.size() > 9 || !rest.starts_with(']')) return false;
+        statement.tid_index = std::stoi(std::string(digits));
+        if (digits.size() > 1 && digits.front() == '0') {
+            report(as_octal("tid[" + std::string(digits) + ']', digits));
+            rest = {};
+        }
+        return true;
+    }
+
+    // "C++ reads tid[010] as tid[8], since a number that begins with 0 is octal: write tid[10]", where
+    // `written` holds the digits.
+    static std::string as_octal(const std::string& written, std::string_view digits) {
+        std::optional<long long> read = 0;
+        for (const char digit : digits) {
+            if (digit > '7' || *read > (1LL << 40)) read.reset();
+            if (!read) break;
+            *read = *read * 8 + (digit - '0');
+        }
+        const std::string meant(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+        const auto with = [&](const std::string& number) {
+            std::string text = written;
+            text.replace(text.find(digits), digits.size(), number);
+            return text;
+        };
+        return (read ? "C++ reads " + written + " as " + with(std::to_string(*read))
+                     : "C++ cannot read " + written) +
+               ", since a number that begins with 0 is octal: write " + with(meant);
+    }
+
+    bool read_fails(const std::string& message) {
+        report(message);
+        return false;
+    }
+
+    bool none_of_its_lines(bool in_init, std::string_view code) {
+        // A slip reported while reading the line, such as a leading zero, is the line's one finding.
+        if (!stage_.unreadable.empty() && stage_.unreadable.back().line == line_) return false;
         report(
             who() + " may hold " +
             (in_init
@@ -320,6 +611,11 @@ private:
                  : "T::exec_action(T::action::NAME, ...), util::log(\"...\") and util::messagebox(\"...\")") +
             ", one call a line, and not " + quoted(code));
         return false;
+    }
+
+    static std::string unread_escape(const ReadText& read, std::string_view text) {
+        return "cannot read the escape " + read.unread_escape + " in the text " + std::string(text) +
+               ": write the character itself, or one of \\\" \\\\ \\n \\t";
     }
 
     bool read_code(std::string_view kind, Statement& statement) {
@@ -333,83 +629,139 @@ private:
     }
 
     // ",4100,G::ai::RADICAL,"aa460b"", each argument a plain literal or a name of gamedefine.h.
-    bool read_arguments(std::string_view rest, std::vector<Written>& arguments) {
+    bool read_arguments(std::string_view rest, Statement& statement) {
+        const standin::Signature* signature = statement.kind == Statement::Kind::add_event
+                                                  ? standin::event_signature(statement.code)
+                                                  : standin::action_signature(statement.code);
         while (!rest.empty()) {
             rest.remove_prefix(1);  // The comma.
-            const std::size_t end =
-                std::min(rest.find(',', rest.starts_with('"') ? rest.find('"', 1) : 0), rest.size());
-            const std::optional<Written> argument = read_argument(rest.substr(0, end));
-            if (!argument) return unreadable_argument(rest.substr(0, end));
-            arguments.push_back(*argument);
+            const std::size_t end = std::min(find_outside_texts_and_brackets(rest), rest.size());
+            const std::string_view written = rest.substr(0, end);
+            std::string problem;
+            const std::optional<Written> argument = read_argument(written, problem);
+            if (!argument) {
+                const std::size_t place = statement.arguments.size();
+                const bool colour = place < signature->parameters.size() &&
+                                    signature->parameters[place].kind == standin::Kind::colour;
+                if (!problem.empty()) return read_fails(problem);
+                return read_fails(
+                    "cannot read the argument " + quoted(written) + ": " +
+                    (colour ? std::string(signature->name) + "'s colour takes " + std::string(colour_forms)
+                            : "write a number in digits, a text in double quotes, and a name of "
+                              "gamedefine.h as in G::ai::RADICAL"));
+            }
+            statement.arguments.push_back(*argument);
             rest.remove_prefix(end);
         }
         return true;
     }
 
-    static std::optional<Written> read_argument(std::string_view text) {
-        static const std::regex number(R"(-?(?:0|[1-9]\d*))");  // Not 010, which C++ reads as 8.
-        static const std::regex name(R"((?:G|gamedefine)::(\w+)::(\w+))");
-        static const std::regex quoted_text(R"re("[^"\\]*")re");  // Without escapes, which would change it.
-        std::match_results<std::string_view::const_iterator> found;
+    // The next comma that parts two arguments: none inside a text or a pair of brackets.
+    static std::size_t find_outside_texts_and_brackets(std::string_view rest) {
+        int depth = 0;
+        for (std::size_t at = 0; at < rest.size(); ++at) {
+            const char c = rest[at];
+            if (c == '"') {
+                at = text_end(rest, at);
+                if (at == std::string_view::npos) return rest.size();
+            } else if (c == '(' || c == '{' || c == '[') {
+                ++depth;
+            } else if (c == ')' || c == '}' || c == ']') {
+                --depth;
+            } else if (c == ',' && depth <= 0) {
+                return at;
+            }
+        }
+        return rest.size();
+    }
+
+    // Where it reads no argument, `problem` may say why in a sentence of its own.
+    static std::optional<Written> read_argument(std::string_view text, std::string& problem) {
         const std::string written(text);
-        if (std::regex_match(text.begin(), text.end(), quoted_text))
-            return Written{Written::Form::text, written, 0, {}};
-        if (std::regex_match(text.begin(), text.end(), number)) {
+        if (text.size() >= 2 && text.front() == '"' && text_end(text, 0) == text.size() - 1) {
+            ReadText read = read_text(text);
+            if (!read.unread_escape.empty()) {
+                problem = unread_escape(read, text);
+                return std::nullopt;
+            }
+            return Written{Written::Form::text, written, 0, {}, std::move(read.characters)};
+        }
+        std::string_view digits = text;
+        eat(digits, "-");
+        if (!digits.empty() && std::ranges::all_of(digits, is_digit)) {
+            if (digits.size() > 1 && digits.front() == '0') {
+                problem = as_octal(written, digits);
+                return std::nullopt;
+            }
             int value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc{}) return std::nullopt;
-            return Written{Written::Form::number, written, value, {}};
+            if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+            return Written{Written::Form::number, written, value, {}, {}};
         }
-        if (std::regex_match(text.begin(), text.end(), found, name)) {
-            for (const standin::Enumerator& each : standin::gamedefine_enumerators()) {
-                if (each.enumeration == found[1].str() && each.name == found[2].str()) {
-                    return Written{Written::Form::enumerator, written, each.value,
-                                   std::string(each.enumeration)};
-                }
+        std::string_view name = text;
+        if (!eat(name, "G::") && !eat(name, "gamedefine::")) return std::nullopt;
+        const std::string_view enumeration = eat_word(name);
+        if (!eat(name, "::")) return std::nullopt;
+        const std::string_view enumerator = eat_word(name);
+        if (!name.empty()) return std::nullopt;
+        for (const standin::Enumerator& each : standin::gamedefine_enumerators()) {
+            if (each.enumeration == enumeration && each.name == enumerator) {
+                return Written{
+                    Written::Form::enumerator, written, each.value, std::string(each.enumeration), {}};
             }
         }
         return std::nullopt;
     }
 
-    bool unreadable_argument(std::string_view argument) {
-        report("cannot read the argument " + quoted(trimmed(argument)) +
-               ": write a number in digits, a text in double quotes, and a name of gamedefine.h as in "
-               "G::ai::RADICAL");
-        return false;
-    }
+    static constexpr std::string_view colour_forms =
+        "0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and blue in three decimal "
+        "digits "
+        "each as in 170070011";
 
-    void in_unit(std::string_view line) {
-        static const std::regex plain(R"(extern const StageUnit unit = stage_unit<([\w:, ]+)>;)");
-        static const std::regex global(
-            R"(extern const StageUnit unit = with_global_tid\(tid, stage_unit<([\w:, ]+)>\);)");
-        const bool joins = unit_text_.empty() || unit_text_.ends_with('(') || unit_text_.ends_with('<');
-        // A unit longer than the longest line is not matched, which keeps the match below within the stack,
-        // and is kept no further once it is.
-        if (unit_text_.size() <= longest_line) unit_text_ += (joins ? "" : " ") + std::string(line);
-        if (!line.ends_with(';')) return;
+    void in_unit(const SplitLine& split) {
+        const std::string_view code = trimmed(split.code);
+        if (code.empty()) return;  // A comment among its lines, or a blank line.
+        unit_text_ += ' ';
+        unit_text_ += code;
+        if (!code.ends_with(';')) return;
         where_ = Where::unit_level;
-        std::smatch found;
-        if (unit_text_.size() > longest_line ||
-            (!std::regex_match(unit_text_, found, plain) && !std::regex_match(unit_text_, found, global))) {
-            report_at(unit_line_,
-                      "write the unit as extern const StageUnit unit = "
-                      "stage_unit<init, trigger_handle_1, ...>;");
-            return;
+        std::string_view rest = unit_text_;
+        const std::string compact = normalized(rest);
+        rest = compact;
+        const bool global = eat(rest, "extern const StageUnit unit=with_global_tid(tid,stage_unit<");
+        if ((!global && !eat(rest, "extern const StageUnit unit=stage_unit<")) ||
+            !eat_suffix(rest, global ? ">);" : ">;")) {
+            return report_at(unit_line_, write_the_unit);
         }
         UnitText unit{unit_line_, {}};
-        const std::string listed = found[1];
-        static const std::regex item(R"([\w:]+)");
-        for (std::sregex_iterator each(listed.begin(), listed.end(), item), end; each != end; ++each) {
-            unit.listed.push_back(each->str());
+        while (!rest.empty()) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            const std::string_view item = rest.substr(0, comma);
+            const bool last = comma == rest.size();
+            if (item.empty() || !std::ranges::all_of(item, [](char c) { return is_word(c) || c == ':'; })) {
+                return report_at(unit_line_, write_the_unit);
+            }
+            unit.listed.emplace_back(item);
+            rest.remove_prefix(last ? comma : comma + 1);
+            if (!last && rest.empty()) return report_at(unit_line_, write_the_unit);
         }
         stage_.unit = std::move(unit);
+    }
+
+    static constexpr std::string_view write_the_unit =
+        "write the unit as extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;";
+
+    static bool eat_suffix(std::string_view& code, std::string_view what) {
+        if (!code.ends_with(what)) return false;
+        code.remove_suffix(what.size());
+        return true;
     }
 
     // An empty file has no line of its own, so it is told at its first.
     void report(const std::string& message) { report_at(std::max(line_, 1), message); }
 
-    void report_at(int line, const std::string& message) {
-        stage_.unreadable.push_back({Rule::form, line, message});
+    void report_at(int line, std::string_view message) {
+        stage_.unreadable.push_back({Rule::form, line, std::string(message)});
     }
 
     StageText stage_;
@@ -419,18 +771,60 @@ private:
     int comment_line_ = 0;
     int parting_line_ = 0;  // Of a blank line right after a comment between routines.
     int namespace_line_ = 0;
+    std::string namespace_name_;  // "namespace scenario::stage11701"
+    int namespace_closed_ = 0;
     bool in_block_comment_ = false;
-    std::string block_comment_;  // The last comment inside the routine.
-    int block_comment_line_ = 0;
+    int above_ = -1;  // The last comment inside the routine, in stage_.comments.
     bool in_comment_ = false;
     int blocks_ = 0;  // Of conditions and loops, open inside the routine.
     bool reported_control_ = false;
+    int last_code_line_ = 0;
     int split_line_ = 0;
+    int split_depth_ = 0;
+    std::string split_code_;
     std::string unit_text_;
     int unit_line_ = 0;
 };
 
 }  // namespace
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\n' && text[at] != '\r') continue;
+        lines.push_back(text.substr(start, at - start));
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        start = at + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+SplitLine split_line(std::string_view line) {
+    const std::size_t comment = find_outside_texts(line, "//");
+    if (comment == std::string_view::npos) return {line, std::nullopt};
+    return {line.substr(0, comment), line.substr(comment + 2)};
+}
+
+std::vector<std::string> marked_ids(std::string_view comment) {
+    std::vector<std::string> ids;
+    for (std::size_t at = comment.find("Id"); at != std::string_view::npos; at = comment.find("Id", at + 1)) {
+        if (at > 0 && is_word(comment[at - 1])) continue;
+        std::string_view rest = comment.substr(at + 2);
+        if (!eat(rest, "s ") && !eat(rest, " ")) continue;
+        std::vector<std::string> listed;
+        for (std::string_view digits = eat_digits(rest); !digits.empty(); digits = eat_digits(rest)) {
+            listed.emplace_back(digits);
+            if (!eat(rest, ", ") && !eat(rest, " and ")) break;
+        }
+        if (listed.empty() || (!eat(rest, " is deliberate") && !eat(rest, " are deliberate"))) continue;
+        if (!rest.empty() && is_word(rest.front())) continue;
+        ids.insert(ids.end(), listed.begin(), listed.end());
+    }
+    return ids;
+}
 
 const RoutineText* StageText::routine(std::string_view name) const {
     const auto found = std::ranges::find(routines, name, &RoutineText::name);
@@ -446,9 +840,14 @@ std::string handler_name(int k) {
 }
 
 int handler_number(std::string_view routine) {
-    static const std::regex handler(R"(trigger_handle_([1-9]\d{0,8}))");
-    std::match_results<std::string_view::const_iterator> number;
-    return std::regex_match(routine.begin(), routine.end(), number, handler) ? std::stoi(number[1]) : 0;
+    constexpr std::string_view prefix = "trigger_handle_";
+    if (!routine.starts_with(prefix)) return 0;
+    const std::string_view digits = routine.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
+        !std::ranges::all_of(digits, is_digit)) {
+        return 0;
+    }
+    return std::stoi(std::string(digits));
 }
 
 }  // namespace scenario::stage_check

@@ -1,17 +1,29 @@
 #pragma once
 
-// A stage file as its lines show it, read once. A line that is none of the lines that a stage is written in
-// is a finding of its own, and the file is read on past it.
+// A stage file as its lines show it, read once, by plain scanning whose cost and stack grow with nothing but
+// the text's length. A line that is none of the lines that a stage is written in is a finding of its own,
+// and the file is read on past it.
 
 #include "finding.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace scenario::stage_check {
+
+/// The lines of a text as a compiler counts them: each ends at "\n", at "\r\n" or at a lone "\r", and a
+/// byte-order mark before the first is no part of it.
+std::vector<std::string_view> lines_of(std::string_view text);
+
+/// A line as its code and the comment after it. A "//" in a text in double quotes begins no comment, and a
+/// text runs to the first quote that no backslash escapes.
+struct SplitLine {
+    std::string_view code;                    ///< Up to the comment.
+    std::optional<std::string_view> comment;  ///< After the "//".
+};
+SplitLine split_line(std::string_view line);
 
 /// An argument as written: a plain integer literal, a text in double quotes, or a name of gamedefine.h.
 struct Written {
@@ -21,6 +33,15 @@ struct Written {
     std::string text;         ///< As it stands in the file: 4100, "aa460b", G::ai::RADICAL.
     int value = 0;            ///< The number, or the enumerator's number.
     std::string enumeration;  ///< "ai" for G::ai::RADICAL.
+    std::string characters;   ///< A text's characters, its escapes read: aa460b.
+};
+
+/// A comment inside a routine, its lines joined, read once however many calls stand below it.
+struct Comment {
+    int line;
+    int routine;                          ///< Its place in StageText::routines.
+    std::string text;                     ///< Without the slashes.
+    std::vector<std::string> marked_ids;  ///< "11621" of "Id 11621 is deliberate", as written.
 };
 
 struct Statement {
@@ -33,8 +54,8 @@ struct Statement {
     std::string name;                ///< The event or action code as named, or the text of the other calls.
     int code = 0;                    ///< That event or action code.
     std::vector<Written> arguments;  ///< Those after the code.
-    std::string comment;             ///< The last comment above it in its routine, without the //.
-    int comment_line = 0;
+    int above = -1;                  ///< The last comment above it in its routine, in StageText::comments.
+    int trailing = -1;               ///< The comment after it on its line, likewise.
 };
 
 struct RoutineText {
@@ -54,6 +75,7 @@ struct UnitText {
 struct StageText {
     int stage_id;
     std::vector<RoutineText> routines;
+    std::vector<Comment> comments;
     std::optional<UnitText> unit;
     Findings unreadable;  ///< Lines that cannot be read, by the rule `form`.
 
@@ -61,6 +83,10 @@ struct StageText {
 };
 
 StageText read_stage(int stage_id, std::string_view text);
+
+/// "11621" and "10245" of "Ids 11621 and 10245 are deliberate: ...", as written, since a slip may make an id
+/// that no int holds.
+std::vector<std::string> marked_ids(std::string_view comment);
 
 std::string handler_name(int k);
 

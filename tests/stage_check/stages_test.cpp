@@ -1,6 +1,7 @@
 // The check of every stage of the build, each finding at its stage's file and line.
 
 #include "deliberate.h"
+#include "markers.h"
 #include "stage_check.h"
 
 #include <scenario/host/identifiers.h>
@@ -69,8 +70,8 @@ TEST(Stages, AreFreeOfSlips) {
         const fs::path& file = files.at(stage.id);
         const std::string text = read_file(file);
         const StageText stage_text = read_stage(stage.id, unmarked(text));
-        const Verdict verdict = check_stage(stage_text, behaviour_of(stage));
-        for (const Finding& finding : unkept_findings(text, verdict)) {
+        const Verdict verdict = check_stage(stage_text, behaviour_of(stage), markers_in(text));
+        for (const Finding& finding : verdict.findings) {
             ADD_FAILURE_AT(file.c_str(), finding.line) << as_reported(finding);
         }
         if (const std::optional<Said> said = odd_dialogues.check(stage_text, verdict)) {

@@ -32,8 +32,9 @@ void trigger_handle_3() {
     T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 3, 10733);
 }
 
-// A round begins, but the event does not say which.
-// The missing round is deliberate: the stand-in never runs this trigger, so there group 4 gets no target.
+// Waits for ROUND_BEGIN(), which the stand-in never raises.
+// The missing round is deliberate: the event does not say which round, and in the stand-in group 4 gets no
+// target.
 void trigger_handle_4() {
     T::exec_action(T::action::CHANGE_TARGET_AREA, G::armytype::GROUP, 4, 10733);
 }

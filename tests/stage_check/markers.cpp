@@ -1,0 +1,270 @@
+#include "markers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace scenario::stage_check {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\f\v");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\f\v") - first + 1);
+}
+
+// A comment's words, without the slashes that begin it.
+std::string_view words_of(std::string_view comment) {
+    const std::size_t first = comment.find_first_not_of("/ \t");
+    return first == std::string_view::npos ? std::string_view{} : trimmed(comment.substr(first));
+}
+
+bool comment_alone(const SplitLine& line) {
+    return line.comment && trimmed(line.code).empty();
+}
+
+bool has_code(const SplitLine& line) {
+    return !trimmed(line.code).empty();
+}
+
+// A line of code that is commented out, rather than words.
+bool commented_out(const SplitLine& line) {
+    const std::string_view words = words_of(line.comment.value_or(""));
+    for (const std::string_view start : {"T::", "trigger::", "tid[", "util::", "void "}) {
+        if (words.starts_with(start)) return true;
+    }
+    return words.ends_with(';') || words.ends_with('{') || words.ends_with('}');
+}
+
+bool ends_sentence(std::string_view words) {
+    return words.ends_with('.') || words.ends_with('!') || words.ends_with('?');
+}
+
+// "Deliberate (cue): why", and "Deliberate: why", which names no rule; "Deliberately" begins no marker.
+std::optional<Marker> marker_in(int number, const SplitLine& line) {
+    constexpr std::string_view word = "Deliberate";
+    if (!line.comment) return std::nullopt;
+    std::string_view rest = trimmed(*line.comment);
+    if (!rest.starts_with(word)) return std::nullopt;
+    rest.remove_prefix(word.size());
+    if (!rest.empty() && std::isalpha(static_cast<unsigned char>(rest[0])) != 0) return std::nullopt;
+    Marker read{number, number, number, std::nullopt, false, false, {}};
+    rest = trimmed(rest);
+    if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
+        const std::string_view rule = trimmed(rest.substr(1, close - 1));
+        if (!rule.empty()) read.rule = std::string(rule);
+        rest = trimmed(rest.substr(close + 1));
+    }
+    read.has_reason = rest.starts_with(':') && !trimmed(rest.substr(1)).empty();
+    read.alone = comment_alone(line);
+    return read;
+}
+
+bool opens_routine(std::string_view line) {
+    line = trimmed(line);
+    return line.starts_with("void ") || line.find(" void ") != std::string_view::npos;
+}
+
+// Where a marker on a line of its own reaches: past its reason, to the line that it keeps, and over a
+// handler's comment to the handler's first line.
+void place_alone(Marker& marker, const std::vector<std::string_view>& lines,
+                 const std::vector<SplitLine>& split) {
+    const auto n = split.size();
+    auto reason = static_cast<std::size_t>(marker.line - 1);
+    while (marker.has_reason && reason + 1 < n && comment_alone(split[reason + 1]) &&
+           !commented_out(split[reason + 1]) && !marker_in(0, split[reason + 1]) &&
+           !ends_sentence(words_of(*split[reason].comment))) {
+        ++reason;
+    }
+    const std::size_t next = reason + 1;
+    marker.first_kept = marker.last_kept = static_cast<int>(next) + 1;
+    if (next < n && comment_alone(split[next]) && !commented_out(split[next])) {
+        std::size_t below = next;
+        while (below < n && comment_alone(split[below]) && !commented_out(split[below])) ++below;
+        if (below < n && opens_routine(lines[below])) marker.last_kept = static_cast<int>(below) + 1;
+    }
+}
+
+// "line 17 has", "lines 30 to 32 have"
+std::string kept_lines_have(const Marker& marker) {
+    if (marker.first_kept == marker.last_kept) return "line " + std::to_string(marker.first_kept) + " has";
+    return "lines " + std::to_string(marker.first_kept) + " to " + std::to_string(marker.last_kept) + " have";
+}
+
+std::optional<Rule> rule_named(std::string_view name) {
+    for (int rule = 0; !rule_name(Rule{rule}).empty(); ++rule) {
+        if (rule_name(Rule{rule}) == name) return Rule{rule};
+    }
+    return std::nullopt;
+}
+
+// A slip of the form or order stops the check before its other rules, which a kept one would leave blind; a
+// dialogue id is kept by its comment; and a marker that keeps no finding is to be mended, not kept.
+bool can_be_kept(Rule rule) {
+    return rule > Rule::unit_list && rule != Rule::dialogue && rule != Rule::deliberate;
+}
+
+std::vector<int> beside(const Marker& marker, const std::vector<SplitLine>& split) {
+    if (!marker.alone) return {marker.line - 1, marker.line + 1};
+    std::vector<int> lines = {marker.line - 1};
+    for (auto below = static_cast<std::size_t>(marker.last_kept); below < split.size(); ++below) {
+        if (has_code(split[below])) {
+            lines.push_back(static_cast<int>(below) + 1);
+            break;
+        }
+    }
+    return lines;
+}
+
+// The dialogue id that a marker stands beside, for the mark that keeps it.
+std::string dialogue_in_reach(const Marker& marker, const StageText& stage) {
+    for (const RoutineText& routine : stage.routines) {
+        for (const Statement& statement : routine.statements) {
+            if (marker.keeps_at(statement.line) && statement.name == "DIALOGUE" &&
+                !statement.arguments.empty()) {
+                return statement.arguments.front().text;
+            }
+        }
+    }
+    return "11621";
+}
+
+class Judging {
+public:
+    Judging(Findings standing, const StageText& stage) : standing_(std::move(standing)), stage_(stage) {}
+
+    void judge(const Marker& marker, const std::optional<Finding>& kept) {
+        if (kept && marker.has_reason) return;
+        std::string message;
+        if (kept) {
+            message = "the marker gives no reason: say why after its rule, as in \"// Deliberate (" +
+                      *marker.rule + "): why\"";
+        } else {
+            message = slip_of(marker);
+        }
+        said_.push_back({Rule::deliberate, marker.line, std::move(message)});
+    }
+
+    Findings done() {
+        Findings findings;
+        for (std::size_t i = 0; i < standing_.size(); ++i) {
+            if (!absorbed_.contains(i)) findings.push_back(standing_[i]);
+        }
+        findings.insert(findings.end(), said_.begin(), said_.end());
+        std::ranges::stable_sort(findings, {},
+                                 [](const Finding& finding) { return std::tie(finding.line, finding.rule); });
+        return findings;
+    }
+
+private:
+    std::string slip_of(const Marker& marker) {
+        if (!marker.rule) return "the marker names no rule" + remedy(marker);
+        const std::optional<Rule> rule = rule_named(*marker.rule);
+        if (!rule) return "the check has no rule \"" + *marker.rule + '"' + remedy(marker);
+        if (*rule == Rule::dialogue) {
+            return "a dialogue id is kept by the comment above it, \"// Id " +
+                   dialogue_in_reach(marker, stage_) +
+                   " is deliberate: why\", and its stage is listed in the guide's odd values: drop the "
+                   "marker";
+        }
+        if (!can_be_kept(*rule)) {
+            return "a finding of the rule " + *marker.rule + " cannot be kept, only mended: drop the marker";
+        }
+        const std::string none = "the marker keeps a finding of the rule " + *marker.rule + ", and " +
+                                 kept_lines_have(marker) + " none";
+        for (const int line : marker.beside) {
+            if (const auto off = find(*rule, line)) {
+                absorbed_.insert(*off);
+                return none + ", but line " + std::to_string(line) + " has: move the marker " +
+                       (marker.alone ? "to just above line " : "to the end of line ") + std::to_string(line);
+            }
+        }
+        return in_reach(marker) ? none + remedy(marker) : none + ": drop the marker";
+    }
+
+    // Written from the first finding that stands where the marker could keep one, which it then tells.
+    std::string remedy(const Marker& marker) {
+        const std::optional<std::size_t> finding = in_reach(marker);
+        if (!finding) {
+            return ", and " + kept_lines_have(marker) +
+                   " no finding to keep: drop the marker, or reword the comment so that it does not begin "
+                   "\"Deliberate\"";
+        }
+        absorbed_.insert(*finding);
+        const Finding& meant = standing_[*finding];
+        return ": line " + std::to_string(meant.line) + "'s finding is \"" + as_reported(meant) +
+               "\"; to keep it, write \"// Deliberate (" + std::string(rule_name(meant.rule)) + "): why\"";
+    }
+
+    std::optional<std::size_t> in_reach(const Marker& marker) const {
+        for (std::size_t i = 0; i < standing_.size(); ++i) {
+            if (!absorbed_.contains(i) && marker.keeps_at(standing_[i].line) &&
+                can_be_kept(standing_[i].rule)) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::size_t> find(Rule rule, int line) const {
+        for (std::size_t i = 0; i < standing_.size(); ++i) {
+            if (!absorbed_.contains(i) && standing_[i].rule == rule && standing_[i].line == line) return i;
+        }
+        return std::nullopt;
+    }
+
+    Findings standing_;
+    const StageText& stage_;
+    std::set<std::size_t> absorbed_;  // Told by the marker that was meant for them.
+    Findings said_;
+};
+
+}  // namespace
+
+std::vector<Marker> markers_in(std::string_view text) {
+    const std::vector<std::string_view> lines = lines_of(text);
+    std::vector<SplitLine> split;
+    for (const std::string_view line : lines) split.push_back(split_line(line));
+    std::vector<Marker> markers;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        std::optional<Marker> marker = marker_in(static_cast<int>(i) + 1, split[i]);
+        if (!marker) continue;
+        if (marker->alone) place_alone(*marker, lines, split);
+        marker->beside = beside(*marker, split);
+        markers.push_back(*marker);
+    }
+    return markers;
+}
+
+std::string unmarked(std::string_view text) {
+    std::string read;
+    int number = 0;
+    for (const std::string_view line : lines_of(text)) {
+        const SplitLine split = split_line(line);
+        if (number++ > 0) read += '\n';
+        read += marker_in(number, split) ? std::string(split.code) + "//" : std::string(line);
+    }
+    if (text.ends_with('\n') || text.ends_with('\r')) read += '\n';
+    return read;
+}
+
+bool Keeping::keeps(const Finding& finding) {
+    if (!can_be_kept(finding.rule)) return false;
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        if (!kept_[i] && markers_[i].rule == rule_name(finding.rule) && markers_[i].keeps_at(finding.line)) {
+            kept_[i] = finding;
+            return true;
+        }
+    }
+    return false;
+}
+
+Findings Keeping::judged(Findings standing, const StageText& stage) const {
+    Judging judging(std::move(standing), stage);
+    for (std::size_t i = 0; i < markers_.size(); ++i) judging.judge(markers_[i], kept_[i]);
+    return judging.done();
+}
+
+}  // namespace scenario::stage_check
