@@ -30,10 +30,15 @@ stand_in make ':'
 named=$(awk -F '|' '/^\| command \| Debian packages \|$/ { table = 1; next }
     table && !/^\|/ { exit }
     table && !/^\|---/ { print $3 }' "$root/README.md" | grep -o '`[^`]*`' | tr -d '`' | sort -u)
-[[ -n $named ]] || { echo "README.md has no table of the Debian packages that the make commands need"; exit 1; }
+if [[ -z $named ]]; then
+    echo "README.md has no table of the Debian packages that the make commands need"
+    exit 1
+fi
 [[ -s $installed ]] || { echo ".ci/run installs no package on a machine that has none"; exit 1; }
 only_installed=$(sort -u "$installed" | comm -23 - <(echo "$named"))
 only_named=$(sort -u "$installed" | comm -13 - <(echo "$named"))
-[[ -z $only_installed ]] || echo ".ci/run installs what README.md's table of packages leaves out:" $only_installed
-[[ -z $only_named ]] || echo "README.md's table of packages names what .ci/run does not install:" $only_named
+[[ -z $only_installed ]] || echo ".ci/run installs what README.md's table of packages leaves out:" \
+    $only_installed
+[[ -z $only_named ]] || echo "README.md's table of packages names what .ci/run does not install:" \
+    $only_named
 [[ -z $only_installed && -z $only_named ]]
