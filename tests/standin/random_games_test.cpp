@@ -107,8 +107,8 @@ private:
         }
     }
 
-    // A malformed TRIGGER changes nothing, and the sweep of the stages reports it, as it reports an action
-    // in init, which a stage may keep on purpose.
+    // A malformed TRIGGER changes nothing, and the sweep of the stages reports it. So it does an action that
+    // init issues, outside any handler, which a stage may keep on purpose.
     void action(int action_type, Arguments arguments) override {
         const bool switches_off = trigger::action{action_type} == trigger::action::TRIGGER &&
                                   action_signature(action_type)->accepts(arguments) &&
