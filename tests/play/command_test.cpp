@@ -282,12 +282,14 @@ round 4
 )");
 }
 
+// Trigger 1 runs, and so is spent; relay 2, which has no event, waits for the run that trigger 1 delayed.
+const std::string state_of_play =
+    "country 2 alliance 1\ncountry 10 alliance 2\narea 3204 country 2\n"
+    "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7 movement NONE\n"
+    "round\ncapture 3204 by 10\ndefeat 2\nshow";
+
 TEST(Command, ShowsTheStateOfPlay) {
-    const Outcome outcome =
-        play(change_of_side::id,
-             "country 2 alliance 1\ncountry 10 alliance 2\narea 3204 country 2\n"
-             "unit 6 country 2 reinforcement movement NOT_LAND\nunit 5 country 2 group 1 at 7 movement NONE\n"
-             "round\ncapture 3204 by 10\ndefeat 2\nshow");
+    const Outcome outcome = play(change_of_side::id, state_of_play);
     EXPECT_THAT(outcome.out, EndsWith(R"(show
   countries
      2  alliance 2, colour "aa460b", gold 0, industry 0, culture 0, defeated
@@ -301,6 +303,28 @@ TEST(Command, ShowsTheStateOfPlay) {
     1  spent  AREA_LOST(3204, 2, 0)
     2  armed  no event, pending run in round 4
 )"));
+}
+
+// Each phrase of a trigger's line, its event and numbers left out, is one that the guide explains.
+TEST(Command, TheDesignersGuideExplainsEachWordOfTheTriggersShown) {
+    std::string guide;
+    std::getline(std::ifstream(SOURCE_DIRECTORY "/docs/designing-stages.md"), guide, '\0');
+    const std::size_t row = guide.find("\n| `show` |", guide.find("### Reading the transcript"));
+    ASSERT_NE(row, std::string::npos) << "the guide's table of transcript lines has no row for show";
+    const std::string explained = guide.substr(row, guide.find('\n', row + 1) - row);
+
+    const std::string shown = play(change_of_side::id, state_of_play).out;
+    const std::size_t table = shown.find("  triggers\n");
+    ASSERT_NE(table, std::string::npos) << shown;
+    std::string lines = shown.substr(table + std::string_view("  triggers\n").size());
+    lines = std::regex_replace(lines, std::regex(R"([A-Z_]+\([^)]*\)|\d+)"), "");
+    const std::regex parts(R"( {2,}|, |\n)");
+    for (std::sregex_token_iterator part(lines.begin(), lines.end(), parts, -1), end; part != end; ++part) {
+        const std::string phrase = std::regex_replace(part->str(), std::regex("^ +| +$"), "");
+        if (phrase.empty()) continue;
+        EXPECT_THAT(explained, HasSubstr('`' + phrase))
+            << "the guide's row for show leaves out \"" << phrase << '"';
+    }
 }
 
 // Orders are shown where they differ from a new unit's. A new unit has no alert radius, so 0 is shown too.

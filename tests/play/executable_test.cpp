@@ -10,7 +10,6 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,8 +145,9 @@ void expect_every_stage_file(const std::string& what, const std::string& listed,
                   << scenario::play::line_difference(files, listed);
 }
 
-// The build finds its stages by their files, so the stages that it lists are those found on disk.
-TEST(Executable, ListsTheStagesOfTheBuildAsUnitsAndTheReadmeCountThem) {
+// The build finds its stages by their files, so the stages that it lists are those found on disk, however
+// many a game adds.
+TEST(Executable, ListsTheStagesOfTheBuildAsTheStageFilesFound) {
     const std::string files = ids_of_stage_files();
     std::string ids;
     for (const int id : scenario::stage_ids()) ids += std::to_string(id) + '\n';
@@ -155,22 +155,6 @@ TEST(Executable, ListsTheStagesOfTheBuildAsUnitsAndTheReadmeCountThem) {
     const Outcome listed = shell("scenario-play --list");
     EXPECT_EQ(listed.status, 0);
     expect_every_stage_file("scenario-play --list", listed.out, files);
-
-    // The page is wrapped where its words fall.
-    const fs::path readme = SOURCE_DIRECTORY "/README.md";
-    const std::string page = read_file(readme);
-    const std::regex counted(
-        R"(of\s+(\d+)\s+stages,\s+with\s+a\s+placeholder\s+stage\s+1\s+beside\s+them\s+\(so\s+)"
-        R"(`scenario-play\s+--list`\s+prints\s+(\d+)\s+ids\))");
-    std::smatch figures;
-    ASSERT_TRUE(std::regex_search(page, figures, counted)) << "README.md no longer counts the stages";
-    const auto ids_found = std::ranges::count(files, '\n');
-    const std::string first = files.substr(0, files.find('\n'));
-    if (first != "1" || std::stoi(figures[1]) + 1 != ids_found || std::stoi(figures[2]) != ids_found) {
-        ADD_FAILURE_AT(readme.c_str(), scenario::play::line_at(page, figures.position(0)))
-            << "README.md counts " << figures[2] << " ids, stage 1 and " << figures[1] << " stages, but the "
-            << "stage files found number " << ids_found << ", the first of them " << first;
-    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <random>
@@ -28,10 +29,10 @@ constexpr int steps_per_round = 30;
 
 class RandomGame : Watcher {
 public:
-    explicit RandomGame(int stage_id)
+    explicit RandomGame(int stage_id, Loader& loader = shared_loader())
         : random_(static_cast<unsigned>(stage_id)),
-          handlers_(handlers_of(stage_id)),
-          game_(stage_id, *this) {}
+          handlers_(handlers_of(stage_id, loader)),
+          game_(stage_id, *this, loader) {}
 
     /// A line for every handler entered and every action issued; none if the stage ran a handler that it
     /// lacks.
@@ -48,8 +49,8 @@ public:
 private:
     // A stage that lacks a handler runs whatever an earlier stage bound to its name, as a game would. The
     // sweep of the stages reports that slip; here it only makes the play depend on the stage before.
-    static std::size_t handlers_of(int stage_id) {
-        const auto stages = stage_index();
+    static std::size_t handlers_of(int stage_id, const Loader& loader) {
+        const auto stages = loader.stages();
         return std::ranges::find(stages, stage_id, &IndexedStage::id)->unit->handlers.size();
     }
 
@@ -106,14 +107,15 @@ private:
         }
     }
 
-    // A malformed TRIGGER changes nothing, and the sweep of the stages reports it.
+    // A malformed TRIGGER changes nothing, and the sweep of the stages reports it. So it does an action that
+    // init issues, outside any handler, which a stage may keep on purpose.
     void action(int action_type, Arguments arguments) override {
         const bool switches_off = trigger::action{action_type} == trigger::action::TRIGGER &&
                                   action_signature(action_type)->accepts(arguments) &&
                                   arguments[1] == Argument{0};
         if (switches_off) finished_.insert(std::get<int>(arguments[0]));
-        history_ += "trigger " + std::to_string(running_.back()) + " issues action " +
-                    std::to_string(action_type) + listed(arguments) + '\n';
+        const std::string issuer = running_.empty() ? "init" : "trigger " + std::to_string(running_.back());
+        history_ += issuer + " issues action " + std::to_string(action_type) + listed(arguments) + '\n';
     }
 
     void handler_left() override { running_.pop_back(); }
@@ -148,6 +150,43 @@ TEST(RandomGames, KeepTheLifeCycleAndOweNothingToTheStageBefore) {
     const auto eventful = std::ranges::count_if(
         histories, [](const auto& game) { return game.second && !game.second->empty(); });
     EXPECT_GT(eventful, std::ssize(histories) * 9 / 10) << "the games hardly reach the triggers";
+}
+
+// Init shows the opening dialogue and switches off trigger 2 before the game begins, so only trigger 1 runs.
+namespace init_acts {
+
+using T = trigger;
+
+void init() {
+    TriggerIds tid;
+    tid[1] = T::create("trigger_handle_1");
+    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);
+    tid[2] = T::create("trigger_handle_2");
+    T::add_event(tid[2], T::event::ROUND_BEGIN, 2);
+    T::exec_action(T::action::DIALOGUE, 10);
+    T::exec_action(T::action::TRIGGER, 2, 0);
+}
+
+void trigger_handle_1() {
+    T::exec_action(T::action::DIALOGUE, 11);
+}
+
+void trigger_handle_2() {
+    T::exec_action(T::action::DIALOGUE, 12);
+}
+
+constexpr StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;
+
+}  // namespace init_acts
+
+TEST(RandomGames, PlayAStageWhoseInitIssuesActions) {
+    const std::array<IndexedStage, 1> index{{{1, &init_acts::unit}}};
+    Loader loader(index);
+    const std::string dialogue = std::to_string(static_cast<int>(trigger::action::DIALOGUE));
+    const std::string switch_off = std::to_string(static_cast<int>(trigger::action::TRIGGER));
+    EXPECT_EQ(RandomGame(1, loader).play(),
+              "init issues action " + dialogue + "(10)\n" + "init issues action " + switch_off + "(2, 0)\n" +
+                  "trigger 1 runs\n" + "trigger 1 issues action " + dialogue + "(11)\n");
 }
 
 }  // namespace
