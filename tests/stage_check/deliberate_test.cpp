@@ -85,8 +85,15 @@ const std::vector<Case> cases = {
      "// Deliberate (cue): why.\n// Round 6 begins.\nvoid trigger_handle_2() {\n",
      {{Rule::cue, 4, "trigger 3 waits for ROUND_BEGIN(6)"}},
      {{Rule::deliberate, 1,
-       "the marker keeps a finding of the rule cue, and lines 2 to 3 have none: drop the marker"},
-      {Rule::cue, 4, "trigger 3 waits for ROUND_BEGIN(6)"}}},
+       "the marker keeps a finding of the rule cue, and lines 2 to 3 have none, but line 4 has: move the "
+       "marker "
+       "to just above line 4"}}},
+    {"a marker above a comment that ends at a call, with a finding at the call",
+     "// Deliberate (cue): why.\n// Round 6 begins.\n" + call + '\n',
+     {{Rule::cue, 3, "trigger 3 waits for ROUND_BEGIN(6)"}},
+     {{Rule::deliberate, 1,
+       "the marker keeps a finding of the rule cue, and line 2 has none: drop the marker"},
+      {Rule::cue, 3, "trigger 3 waits for ROUND_BEGIN(6)"}}},
     {"a marker one line off its finding",
      call + "  // Deliberate (trigger_named): no trigger 9.\n" + call + '\n',
      {{Rule::trigger_named, 2, named_9.message}},

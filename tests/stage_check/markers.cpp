@@ -25,10 +25,6 @@ bool comment_alone(const SplitLine& line) {
     return line.comment && trimmed(line.code).empty();
 }
 
-bool has_code(const SplitLine& line) {
-    return !trimmed(line.code).empty();
-}
-
 // A line of code that is commented out, rather than words.
 bool commented_out(const SplitLine& line) {
     const std::string_view words = words_of(line.comment.value_or(""));
@@ -106,16 +102,12 @@ bool can_be_kept(Rule rule) {
     return rule > Rule::unit_list && rule != Rule::dialogue && rule != Rule::deliberate;
 }
 
+// Not past a comment line, which may be a commented-out call or a note of its own.
 std::vector<int> beside(const Marker& marker, const std::vector<SplitLine>& split) {
     if (!marker.alone) return {marker.line - 1, marker.line + 1};
-    std::vector<int> lines = {marker.line - 1};
-    for (auto below = static_cast<std::size_t>(marker.last_kept); below < split.size(); ++below) {
-        if (has_code(split[below])) {
-            lines.push_back(static_cast<int>(below) + 1);
-            break;
-        }
-    }
-    return lines;
+    const auto kept = static_cast<std::size_t>(marker.last_kept - 1);
+    if (kept < split.size() && comment_alone(split[kept])) return {marker.line - 1};
+    return {marker.line - 1, marker.last_kept + 1};
 }
 
 // The dialogue id that a marker stands beside, for the mark that keeps it.

@@ -66,6 +66,13 @@ GuideStage guide_stage() {
 using Edits =
     std::vector<std::pair<std::string, std::string>>;  ///< Text that occurs once, and what it becomes.
 
+/// A further finding of a sample: its rule, the text that ends on its line, and its message.
+struct Also {
+    Rule rule;
+    std::string at;
+    std::string message;
+};
+
 /// A slip planted in the guide's stage, and the finding that it must give. Lines are found in the planted
 /// text, so that the samples hold whatever lines the guide's stage gains above a slip.
 struct Sample {
@@ -77,7 +84,7 @@ struct Sample {
     std::string message;
     std::function<void(Behaviour&)> unit_does{};  ///< Where the built unit does otherwise than its lines say.
     int stage_id = 0;                             ///< Where it is not the guide's.
-    Edits more{};  ///< Further findings of the rule: the text that ends on the line of each, and its message.
+    std::vector<Also> more{};                     ///< Further findings.
 };
 
 /// Samples of what the check must let pass.
@@ -458,7 +465,7 @@ const std::vector<Sample> samples = {
      "stage_unit leaves out trigger_handle_4",
      {},
      0,
-     {{"extern const", "stage_unit leaves out trigger_handle_5"}}},
+     {{Rule::left_out, "extern const", "stage_unit leaves out trigger_handle_5"}}},
     {"a trigger without a handler",
      {{"    T::add_event(tid[3], T::event::NONE);\n",
        "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"}},
@@ -753,10 +760,262 @@ const std::vector<Sample> samples = {
      Rule::cue,
      "void trigger_handle_3() {",
      R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", and it has none)m"},
+
+    // What the compiler reads otherwise than it looks.
+    {"a trigger number with a leading zero",
+     {{"tid[3] = T::create", "tid[010] = T::create"}},
+     Rule::form,
+     "tid[010] = T::create",
+     "C++ reads tid[010] as tid[8], since a number that begins with 0 is octal: write tid[10]"},
+    {"a line that ends in a backslash",
+     {{"// Relay, run by trigger 1.", "// Relay, run by trigger 1. \\"}},
+     Rule::form,
+     "// Relay, run by trigger 1. \\",
+     R"m(this line ends in "\", which joins the next line to it as C++ reads them: remove the backslash)m"},
+    {"a colour in hexadecimal digits as C++ writes them",
+     {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, 0xC61E00);\n"}},
+     Rule::form,
+     "0xC61E00",
+     R"m(cannot read the argument "0xC61E00": CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal )m"
+     R"m(digits as in "aa460b", or red, green and blue in three decimal digits each as in 170070011)m"},
+    {"a stray semicolon after a call",
+     {{"G::moral::INCREASED);", "G::moral::INCREASED);;"}},
+     Rule::form,
+     "INCREASED);;",
+     R"m("T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED);;" ends in a )m"
+     R"m(stray ";": drop it)m"},
+    {"a call without its semicolon",
+     {{"G::moral::INCREASED);", "G::moral::INCREASED)"}},
+     Rule::form,
+     "INCREASED)",
+     R"m("T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED)" does not end )m"
+     R"m(in ";": end the call with one)m"},
+    {"a call that is not closed",
+     {{"T::exec_action(T::action::TRIGGER, 1, 0);", "T::exec_action(T::action::TRIGGER, 1, 0"}},
+     Rule::form,
+     "T::exec_action(T::action::TRIGGER, 1, 0\n",
+     R"m("T::exec_action(T::action::TRIGGER, 1, 0" is not closed: end the call with ");")m"},
+    {"a handler without its closing brace, before another",
+     {{"G::moral::INCREASED);\n}\n", "G::moral::INCREASED);\n"}},
+     Rule::form,
+     "G::moral::INCREASED);",
+     R"m(end trigger_handle_2 after this line with a "}" alone on its line: it runs on into trigger_handle_3)m"},
+    {"the last handler without its closing brace",
+     {{"4259);\n}\n", "4259);\n"}},
+     Rule::form,
+     "4259);",
+     R"m(end trigger_handle_3 after this line with a "}" alone on its line: it runs on into the definition of its )m"
+     "unit"},
+    {"a namespace closed under another stage's name",
+     {{namespace_end, "}  // namespace scenario::stage10302\n"}},
+     Rule::form,
+     "}  // namespace scenario::stage10302",
+     R"m(close the namespace as it is opened at line [[namespace scenario::stage11701 {]], with )m"
+     R"m("}  // namespace scenario::stage11701", not "}  // namespace scenario::stage10302")m"},
+    {"a namespace that is not closed",
+     {{"\n" + namespace_end, ""}},
+     Rule::form,
+     unit_line,
+     R"m(the namespace opened at line [[namespace scenario::stage11701 {]] is not closed: end the file with )m"
+     R"m("}  // namespace scenario::stage11701")m"},
+    {"a brace that closes nothing",
+     {{namespace_end, namespace_end + "}\n"}},
+     Rule::form,
+     "stage11701\n}",
+     R"m(this "}" closes nothing, since the namespace is closed at line [[}  // namespace]]: remove it)m"},
+    {"a create written twice",
+     {{"    tid[2] = T::create(\"trigger_handle_2\");\n",
+       "    tid[2] = T::create(\"trigger_handle_2\");\n    tid[2] = T::create(\"trigger_handle_2\");\n"}},
+     Rule::numbering,
+     "tid[2] = T::create(\"trigger_handle_2\");\n    tid[2] = T::create(\"trigger_handle_2\");",
+     "trigger 2 is created a second time, right below its create at line [[AREA_BE_ATTACKED, 4100);\n    "
+     "tid[2] = T::create(\"trigger_handle_2\");]]: delete this line"},
+    {"an event that trigger.h reserves",
+     {{"T::event::NONE", "T::event::GROUP_ARMY_RANGE"}},
+     Rule::arguments,
+     "GROUP_ARMY_RANGE",
+     "trigger 3: GROUP_ARMY_RANGE is reserved in trigger.h, with no agreed arguments, and the stand-in never "
+     "raises it: wait for another event"},
+    {"an action that trigger.h reserves",
+     {{h3_body, "    T::exec_action(T::action::TARGET_ARMY);\n"}},
+     Rule::arguments,
+     "TARGET_ARMY",
+     "trigger 3: TARGET_ARMY is reserved in trigger.h, with no agreed arguments, and the stand-in does "
+     "nothing "
+     "with it: use another action"},
+    {"a mark left above a call that has a comment of its own",
+     {{h3_body, mark + "    T::exec_action(T::action::DIALOGUE, 11711);  // The relief.\n"}},
+     Rule::dialogue,
+     "// Id 11621",
+     "trigger 3: the comment marks id 11621 as deliberate, but no DIALOGUE below it shows that id outside "
+     "the "
+     "numbering: drop the mark"},
+    {"the events of two triggers, each a qualifier short, swapped",
+     {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ARMY_DIED, 215"},
+      {"// Area 4100 is attacked.", "// Unit 216 is destroyed."},
+      {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::ARMY_DIED, 216"},
+      {"// Round 6 begins.", "// Unit 215 is destroyed."}},
+     Rule::arguments,
+     "ARMY_DIED, 215",
+     "trigger 1: ARMY_DIED takes (unit_id, qualifier), not (215)",
+     {},
+     0,
+     {{Rule::arguments, "ARMY_DIED, 216", "trigger 2: ARMY_DIED takes (unit_id, qualifier), not (216)"}}},
+
+    // A slip that a marker keeps hides no other: the other rules judge the stage as the stand-in plays it.
+    {"an event without its round, kept, under the comment of a round",
+     {{"T::event::ROUND_BEGIN, 6);", "T::event::ROUND_BEGIN);  // Deliberate (arguments): the host's own."}},
+     Rule::cue,
+     "// Round 6 begins.",
+     R"m(trigger 2 waits for ROUND_BEGIN() at line [[ROUND_BEGIN);]], but its comment begins "Round 6 begins.": )m"
+     R"m(begin it "Waits for ROUND_BEGIN(), which the stand-in never raises.", or mend the event)m"},
+    {"an event without its qualifier, kept, which the stand-in reads as 0",
+     {{"T::event::AREA_BE_ATTACKED, 4100);",
+       "T::event::AREA_LOST, 4100, 2);  // Deliberate (arguments): so."}},
+     Rule::cue,
+     "// Area 4100 is attacked.",
+     R"m(trigger 1 waits for AREA_LOST(4100, 2) at line [[AREA_LOST]], but its comment begins "Area 4100 is )m"
+     R"m(attacked.": begin it "Country 2 loses area 4100.", or mend the event)m"},
+    {"a kind kept beside a value out of range",
+     {{h3_body,
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::moral::INCREASED, -48, 6725);  "
+       "// Deliberate (argument_kind): so.\n"}},
+     Rule::arguments,
+     "-48",
+     "trigger 3: APPEAR_REINFORCEMENT takes (army_type, army_id, area_id), not (G::moral::INCREASED, -48, "
+     "6725)"},
+    {"a switch kept out of range, which runs nothing",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 2);  // Deliberate (arguments): so."}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) in a handler that runs"},
+    {"an action kept in init, of the wrong kind",
+     {{"    TriggerIds tid;\n",
+       "    TriggerIds tid;\n    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 3, "
+       "G::ai::RADICAL);"
+       "  // Deliberate (routine_kind): so.\n"}},
+     Rule::argument_kind,
+     "G::ai::RADICAL",
+     "init: ARMY_MORALE's moral takes a G::moral, not G::ai::RADICAL"},
+    {"a relay that a kept action of init runs",
+     {{"    TriggerIds tid;\n",
+       "    TriggerIds tid;\n    T::exec_action(T::action::TRIGGER, 3, 1);  // Deliberate (routine_kind): "
+       "so.\n"},
+      {"    T::exec_action(T::action::TRIGGER, 3, 1);\n}", "}"}},
+     Rule::cue,
+     "// Relay, run by trigger 1.",
+     R"m(trigger 3 is a relay, so its comment must begin "Relay, run by init.", not "Relay, run by trigger 1.")m"},
+    {"a relay kept unreached, whose comment says that it is run",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {"// Relay, run by trigger 1.\n",
+       "// Relay, run by trigger 1.\n// Deliberate (unreached_relay): so.\n"}},
+     Rule::cue,
+     "// Relay, run by trigger 1.",
+     R"m(trigger 3 is a relay, so its comment must begin "Relay that nothing runs.", not "Relay, run by )m"
+     R"m(trigger 1.")m"},
+    {"a handler kept beyond the last trigger, whose calls are judged",
+     {{h3_body + "}\n", h3_body + "}\n\n// Deliberate (never_created): a spare.\nvoid trigger_handle_4() {\n"
+                                  "    T::exec_action(T::action::TRIGGER, 9, 1);\n}\n"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::trigger_named,
+     "TRIGGER, 9, 1",
+     "trigger_handle_4: names trigger 9, which the stage lacks: its triggers are 1 to 3"},
+
+    // The markers themselves.
+    {"a marker that keeps its slip and gives no reason",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (arguments)"}},
+     Rule::deliberate,
+     "TRIGGER, 2, 2",
+     R"m(the marker gives no reason: say why after its rule, as in "// Deliberate (arguments): why")m"},
+    {"a marker whose reach a commented-out call ends",
+     {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
+       "    // Deliberate (trigger_named): the stage has no trigger 9, so nothing changes.\n"
+       "    // T::exec_action(T::action::TRIGGER, 9, 0);\n    T::exec_action(T::action::TRIGGER, 10, 0);\n"}},
+     Rule::deliberate,
+     "// Deliberate (trigger_named)",
+     "the marker keeps a finding of the rule trigger_named, and line [[// T::exec_action]] has none: drop "
+     "the "
+     "marker",
+     {},
+     0,
+     {{Rule::trigger_named, "TRIGGER, 10, 0",
+       "trigger 1: names trigger 10, which the stage lacks: its triggers are 1 to 3"}}},
+    {"a marker whose reason ends above further comment lines",
+     {{h3_body,
+       "    // Deliberate (argument_kind): the host reads the number.\n    // The relief comes.\n"
+       "    // It comes from the west.\n"
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::moral::INCREASED, 1, 4259);\n"}},
+     Rule::deliberate,
+     "// Deliberate (argument_kind)",
+     "the marker keeps a finding of the rule argument_kind, and line [[// The relief comes.]] has none: drop "
+     "the marker",
+     {},
+     0,
+     {{Rule::argument_kind, "G::moral::INCREASED, 1",
+       "trigger 3: APPEAR_REINFORCEMENT's army_type takes a G::armytype, not G::moral::INCREASED"}}},
+    {"a marker after a call that make format splits",
+     {{h3_body,
+       "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::moral::INCREASED, 1,\n"
+       "                   4259);  // Deliberate (argument_kind): the host reads the number.\n"}},
+     Rule::form,
+     "T::exec_action(T::action::APPEAR_REINFORCEMENT, G::moral::INCREASED, 1,",
+     "make format splits this call to keep its trailing comment within 110 columns: put the comment on a "
+     "line "
+     "of its own above the call"},
+    {"a marker among the lines of the unit, below the finding that it was meant for",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
+      {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
+      {unit_line,
+       "extern const StageUnit unit =\n    // Deliberate (left_out): so.\n"
+       "    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;"}},
+     Rule::deliberate,
+     "// Deliberate (left_out)",
+     "the marker keeps a finding of the rule left_out, and line [[    stage_unit<init]] has none, but line "
+     "[[extern const StageUnit unit =]] has: move the marker to just above line "
+     "[[extern const StageUnit unit =]]"},
+    {"a marker of the rule dialogue",
+     {{h3_body, "    // Deliberate (dialogue): so.\n    T::exec_action(T::action::DIALOGUE, 11630);\n"}},
+     Rule::deliberate,
+     "// Deliberate (dialogue)",
+     R"m(a dialogue id is kept by the comment above it, "// Id 11630 is deliberate: why", and its stage is )m"
+     R"m(listed in the guide's odd values: drop the marker)m",
+     {},
+     0,
+     {{Rule::dialogue, "DIALOGUE, 11630",
+       "trigger 3: DIALOGUE(11630) is none of the stage's ids, 11711 to 11720: use one of them, or keep it "
+       "with "
+       "\"// Id 11630 is deliberate: why\" above it, and add 11701 to the row of such ids in the guide's odd "
+       "values"}}},
+    {"a misspelt marker, meant for the finding at its line",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (argument): so."}},
+     Rule::deliberate,
+     "TRIGGER, 2, 2",
+     R"m(the check has no rule "argument": line [[TRIGGER, 2, 2]]'s finding is "trigger 1: TRIGGER takes )m"
+     R"m((trigger_no, switch), not (2, 2) [arguments]"; to keep it, write "// Deliberate (arguments): why")m"},
 };
 
 const std::vector<Clean> clean_samples = {
     {"the guide's stage", {}},
+    {"a byte-order mark before the first line", {{"#include", "\xEF\xBB\xBF#include"}}},
+    {"a comment line ended by a lone carriage return, as the compiler ends it",
+     {{h3_body, "    // Group 1 comes in.\r" + h3_body}}},
+    {"a text that holds escaped quotes and two slashes",
+     {{h3_body, "    util::log(\"say \\\"go\\\" // now\");\n" + h3_body}}},
+    {"a blank before the semicolon of a call",
+     {{"T::action::TRIGGER, 1, 0);", "T::action::TRIGGER, 1, 0) ;"}}},
+    {"a comment after the unit, and among its lines",
+     {{unit_line,
+       "extern const StageUnit unit =  // The three triggers.\n    // In their order.\n"
+       "    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;  // All of them."}}},
+    {"a marked id whose call has a comment of its own",
+     {{h3_body, mark + "    T::exec_action(T::action::DIALOGUE, 11621);  // The relief.\n"}}},
+    {"a kept slip whose marker stands above a handler's comment of two lines",
+     {{"// Relay, run by trigger 1.\n",
+       "// Deliberate (cue): the stage data name it so.\n// Relay for trigger 1,\n// which brings the "
+       "relief.\n"}}},
     {"a log line and a message box",
      {{h3_body, "    util::log(\"trigger_action_3\");\n    util::messagebox(\"Relief!\");\n" + h3_body}}},
     {"trigger:: and gamedefine:: in full",
@@ -878,18 +1137,17 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
         const Verdict verdict =
             check_planted(text, sample.stage_id != 0 ? sample.stage_id : stage.id, sample.unit_does);
         Findings expected{{sample.rule, line, with_lines(sample.message, text)}};
-        for (const auto& [at, message] : sample.more) {
-            expected.push_back({sample.rule, line_of(text, at), with_lines(message, text)});
+        for (const Also& also : sample.more) {
+            expected.push_back({also.rule, line_of(text, also.at), with_lines(also.message, text)});
         }
-        std::ranges::stable_sort(expected, {}, &Finding::line);
+        std::ranges::stable_sort(expected, {},
+                                 [](const Finding& each) { return std::tie(each.line, each.rule); });
         EXPECT_EQ(verdict.findings, expected) << sample.slip << " gives" << listed(verdict.findings);
         EXPECT_EQ(verdict.judged_by_every_rule, sample.rule > Rule::unit_list)
             << sample.slip << ": a slip of the form or the order is reported alone, and no other is";
         tested.insert(sample.rule);
     }
     for (int rule = 0; !rule_name(Rule{rule}).empty(); ++rule) {
-        // The markers that keep slips on purpose are judged outside check_stage, and held by their own tests.
-        if (rule_name(Rule{rule}) == "deliberate") continue;
         EXPECT_TRUE(tested.contains(Rule{rule})) << "no sample breaks the rule " << rule_name(Rule{rule});
     }
 }
@@ -977,6 +1235,22 @@ TEST(StageCheck, TheGuideShowsWhatItReports) {
             << guide.string() << ": " << slip;
     }
     EXPECT_GT(rows, 0) << guide.string() << " gives no table of what make test reports";
+}
+
+// Markers name the rules, so the guide lists each rule of the check by its name, in its order, and no other.
+TEST(StageCheck, TheGuideNamesEveryRule) {
+    const std::string text = read_file(guide);
+    const std::size_t table = text.find("| rule | a finding of |");
+    ASSERT_NE(table, std::string::npos) << guide.string() << " gives no table of the rules";
+    const std::string rows = text.substr(table, text.find("\n\n", table) - table);
+    const std::regex row(R"(\n\| `(\w+)` \| [^|\n]+ \|)");
+    std::vector<std::string> listed;
+    for (std::sregex_iterator each(rows.begin(), rows.end(), row), end; each != end; ++each) {
+        listed.push_back((*each)[1]);
+    }
+    std::vector<std::string> rules;
+    for (int rule = 0; !rule_name(Rule{rule}).empty(); ++rule) rules.emplace_back(rule_name(Rule{rule}));
+    EXPECT_EQ(listed, rules) << guide.string();
 }
 
 // The guide's table of first sentences holds what the check asks for.
@@ -1101,6 +1375,42 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
          {{Rule::form, 1,
            R"m(write comments with // at the start of each line, not "/* a comment that the file never ends")m"}}},
     };
+    // A lone carriage return ends a line, as the compiler reads it, so that the call after it is one.
+    const std::string one_trigger =
+        "void init() {\n    TriggerIds tid;\n    tid[1] = T::create(\"trigger_handle_1\");\n"
+        "    T::add_event(tid[1], T::event::ROUND_BEGIN, 1);\n}\n\n// Round 1 begins.\nvoid "
+        "trigger_handle_1() {\n";
+    const std::string one_unit = "extern const StageUnit unit = stage_unit<init, trigger_handle_1>;\n";
+    probes.emplace_back(
+        one_trigger + "    // The relief.\r    T::exec_action(T::action::DIALOGUE, 11621);\n}\n" + one_unit,
+        Findings{{Rule::dialogue, 10,
+                  "trigger 1: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720: use one "
+                  "of them, or keep it with \"// Id 11621 is deliberate: why\" above it, and add "
+                  "11701 to the row of such ids in the guide's odd values"}});
+    // Relays that run one another, and nothing runs: each is told once.
+    std::string relays = "void init() {\n    TriggerIds tid;\n";
+    Findings unreached;
+    for (int k = 1; k <= 20; ++k) {
+        relays += "    tid[" + std::to_string(k) + "] = T::create(\"" + handler_name(k) +
+                  "\");\n    T::add_event(tid[" + std::to_string(k) + "], T::event::NONE);\n";
+    }
+    relays += "}\n";
+    std::string listed = "init";
+    for (int k = 1; k <= 20; ++k) {
+        relays += "\nvoid " + handler_name(k) + "() {\n";
+        unreached.push_back({Rule::unreached_relay, static_cast<int>(std::ranges::count(relays, '\n')),
+                             "trigger " + std::to_string(k) +
+                                 ": a relay that nothing runs: give it an event, or run it with TRIGGER(" +
+                                 std::to_string(k) + ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
+                                 ", n) in a handler that runs"});
+        for (int other = 1; other <= 20; ++other) {
+            if (other != k)
+                relays += "    T::exec_action(T::action::TRIGGER, " + std::to_string(other) + ", 1);\n";
+        }
+        relays += "}\n";
+        listed += ", " + handler_name(k);
+    }
+    probes.emplace_back(relays + "\nextern const StageUnit unit = stage_unit<" + listed + ">;\n", unreached);
     // Texts far longer than a stage's, which are read as any other, once.
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
     probes.emplace_back("// " + std::string(40000, 'x') + "\r\n" + least_stage, Findings{});
@@ -1120,9 +1430,7 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
         for (int id = 0; id < 16; ++id) ids_above_a_call += ' ' + std::to_string(11701 + id);
         ids_above_a_call += '\n';
     }
-    probes.emplace_back(ids_above_a_call +
-                            "    T::exec_action(T::action::DIALOGUE, 11711);\n}\n\n"
-                            "extern const StageUnit unit = stage_unit<init, trigger_handle_1>;\n",
+    probes.emplace_back(ids_above_a_call + "    T::exec_action(T::action::DIALOGUE, 11711);\n}\n" + one_unit,
                         Findings{});
     for (const auto& [text, expected] : probes) {
         const StageText stage = read_stage(11701, text);
