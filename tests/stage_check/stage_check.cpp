@@ -370,7 +370,8 @@ private:
         const bool numbered = !values.empty() && std::holds_alternative<int>(values[0]);
         if (judged == Slip::standing) {
             // What it names counts as run, and goes unjudged, so that the slip makes one sentence.
-            if (names_a_trigger && numbered) named_by_malformed_calls_.insert(std::get<int>(values[0]));
+            if (names_a_trigger && numbered && runner)
+                named_by_malformed_calls_.insert(std::get<int>(values[0]));
             return;
         }
         if (action == trigger::action::DIALOGUE && numbered) {

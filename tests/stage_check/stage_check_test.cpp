@@ -1010,6 +1010,10 @@ const std::vector<Clean> clean_samples = {
      {{unit_line,
        "extern const StageUnit unit =  // The three triggers.\n    // In their order.\n"
        "    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;  // All of them."}}},
+    {"a marker after a handler's first line",
+     {{"void trigger_handle_3() {", "void trigger_handle_3() {  // Deliberate (unreached_relay): for later."},
+      {"// Relay, run by trigger 1.\n", "// Relay that nothing runs.\n"},
+      {"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}}},
     {"a marked id whose call has a comment of its own",
      {{h3_body, mark + "    T::exec_action(T::action::DIALOGUE, 11621);  // The relief.\n"}}},
     {"a kept slip whose marker stands above a handler's comment of two lines",

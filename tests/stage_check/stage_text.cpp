@@ -262,6 +262,8 @@ private:
                 "this line ends in \"\\\", which joins the next line to it as C++ reads them: remove the "
                 "backslash");
         }
+        // An empty comment is no comment: the trace of a marker that the rules are not to read.
+        if (split.comment && comment_text(*split.comment).empty()) line = split.code;
         switch (where_) {
             case Where::unit_level: return at_unit_level(trimmed(line), split);
             case Where::opening_brace:  // After "void NAME()" alone.
