@@ -5,7 +5,8 @@
 //
 // The compiler would stop at such a slip first, in its own words about a symptom, or let it pass. The
 // findings of the other rules wait for make test, which has the stage built. Ends with 1 where it reports
-// anything, and 0 otherwise.
+// anything, and 0 otherwise. An argument @FILE stands for the files that FILE lists, one a line, as for a
+// compiler: a build prints the command that failed, which would otherwise bury the errors under every stage.
 
 #include "deliberate.h"
 
@@ -16,6 +17,8 @@
 #include <regex>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -62,12 +65,30 @@ bool report_slips_of_form(const fs::path& file, std::ostream& out) {
     return true;
 }
 
+// The file that an argument names, or for @FILE those that FILE lists; none where FILE cannot be read.
+std::optional<std::vector<fs::path>> files_named(std::string_view argument) {
+    if (!argument.starts_with('@')) return std::vector<fs::path>{argument};
+    std::ifstream list{fs::path(argument.substr(1))};
+    if (!list) return std::nullopt;
+    std::vector<fs::path> files;
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty()) files.emplace_back(line);
+    }
+    return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool reported = false;
-    for (const char* file : std::span(argv, static_cast<std::size_t>(argc)).subspan(1)) {
-        reported = report_slips_of_form(file, std::cerr) || reported;
+    for (const std::string_view argument : std::span(argv, static_cast<std::size_t>(argc)).subspan(1)) {
+        const std::optional<std::vector<fs::path>> files = files_named(argument);
+        if (!files) {
+            std::cerr << fs::absolute(argument.substr(1)).string() << ": error: cannot be read\n";
+            reported = true;
+            continue;
+        }
+        for (const fs::path& file : *files) reported = report_slips_of_form(file, std::cerr) || reported;
     }
     return reported ? 1 : 0;
 }
