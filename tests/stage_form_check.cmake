@@ -1,0 +1,35 @@
+# A test of the program that reads the stages before the build compiles them: run as PROGRAM over the stages
+# of stage_form_check/stages, it reports each slip of a stage's form and nothing of the other rules, in the
+# lines and with the status that each case below gives. Its scratch files are written where it runs.
+cmake_minimum_required(VERSION 3.25)
+set(stages ${CMAKE_CURRENT_LIST_DIR}/stage_form_check/stages)
+set(failures "")
+
+# Given the arguments, the program ends with the status, and prints the errors on its error stream alone.
+function(expect arguments expected_status expected_errors)
+    execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE output
+        ERROR_VARIABLE errors)
+    if(NOT status STREQUAL expected_status OR NOT output STREQUAL "" OR NOT errors STREQUAL expected_errors)
+        string(APPEND failures "Given ${arguments}, it ends with ${status} and prints\n${output}${errors}"
+            "where it should end with ${expected_status} and print\n${expected_errors}\n")
+        set(failures "${failures}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+string(CONCAT two_unknown_codes
+    "${stages}/stage11702.cpp:16: error: trigger.h names no event ROUND_BEGINS [form]\n"
+    "${stages}/stage11702.cpp:21: error: trigger.h names no action TRIGGERS [form]\n")
+expect("${stages}/stage11701.cpp" 0 "")
+expect("${stages}/stage11701.cpp;${stages}/stage11702.cpp" 1 "${two_unknown_codes}")
+expect("${stages}/stage11702.cpp;${stages}/stage11701.cpp" 1 "${two_unknown_codes}")
+
+# The files that a list names, as the build gives them; and a list that is not there.
+set(listing ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_stages.txt)
+file(WRITE ${listing} "${stages}/stage11701.cpp\n${stages}/stage11702.cpp\n")
+expect("@${listing}" 1 "${two_unknown_codes}")
+file(REMOVE ${listing})
+expect("@${listing}" 1 "${listing}: error: cannot be read\n")
+
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()
