@@ -25,6 +25,7 @@ sanitize: build-sanitize
 bench: build-bench
 	build/bench/bench/layer_bench $(BENCH_FLAGS)
 	build/bench/bench/standin_bench $(BENCH_FLAGS)
+	build/bench/bench/stage_check_bench $(BENCH_FLAGS)
 
 # Installs the layer and tries it from a game both ways, with find_package and with add_subdirectory; then
 # checks what make test, make run and make bench leave after a stage changes, and what make lint refuses.

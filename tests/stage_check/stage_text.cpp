@@ -581,11 +581,9 @@ private:
     // "C++ reads tid[010] as tid[8], since a number that begins with 0 is octal: write tid[10]", where
     // `written` holds the digits.
     static std::string as_octal(const std::string& written, std::string_view digits) {
-        std::optional<long long> read = 0;
+        long long read = 0;  // -1 where a digit is no octal digit, or the number too long for any int.
         for (const char digit : digits) {
-            if (digit > '7' || *read > (1LL << 40)) read.reset();
-            if (!read) break;
-            *read = *read * 8 + (digit - '0');
+            read = digit > '7' || read < 0 || read > (1LL << 40) ? -1 : read * 8 + (digit - '0');
         }
         const std::string meant(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
         const auto with = [&](const std::string& number) {
@@ -593,8 +591,8 @@ private:
             text.replace(text.find(digits), digits.size(), number);
             return text;
         };
-        return (read ? "C++ reads " + written + " as " + with(std::to_string(*read))
-                     : "C++ cannot read " + written) +
+        return (read >= 0 ? "C++ reads " + written + " as " + with(std::to_string(read))
+                          : "C++ cannot read " + written) +
                ", since a number that begins with 0 is octal: write " + with(meant);
     }
 

@@ -1,0 +1,76 @@
+// The check's cost grows with a stage's lines, not with how its triggers run one another, nor with the length
+// of a comment above many calls.
+
+#include "ratios.h"
+
+#include <deliberate.h>
+#include <stage_text.h>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace scenario::bench {
+namespace {
+
+using stage_check::handler_name;
+
+constexpr int triggers = 20;
+
+// Twenty triggers, each of whose handlers makes 19 calls, each call the line that `call` writes.
+template <typename Call>
+std::string stage_of(bool relays, Call call) {
+    std::string text = "void init() {\n    TriggerIds tid;\n";
+    for (int k = 1; k <= triggers; ++k) {
+        const std::string event = relays ? "T::event::NONE" : "T::event::ROUND_BEGIN, " + std::to_string(k);
+        text += "    tid[" + std::to_string(k) + "] = T::create(\"" + handler_name(k) +
+                "\");\n    T::add_event(tid[" + std::to_string(k) + "], " + event + ");\n";
+    }
+    text += "}\n";
+    std::string unit = "init";
+    for (int k = 1; k <= triggers; ++k) {
+        text += "\nvoid " + handler_name(k) + "() {\n";
+        for (int other = 1; other <= triggers; ++other) {
+            if (other != k) text += "    " + std::string(call(other)) + '\n';
+        }
+        text += "}\n";
+        unit += ", " + handler_name(k);
+    }
+    return text + "\nextern const StageUnit unit = stage_unit<" + unit + ">;\n";
+}
+
+void check(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) benchmark::DoNotOptimize(stage_check::check_text(11701, text));
+}
+
+void plain_triggers(benchmark::State& state) {
+    check(state, stage_of(false, [](int) { return "T::exec_action(T::action::DIALOGUE, 11711);"; }));
+}
+BENCHMARK(plain_triggers);
+
+// Each relay runs every other, and nothing runs any of them.
+void relays_that_run_one_another(benchmark::State& state) {
+    check(state, stage_of(true, [](int other) {
+              return "T::exec_action(T::action::TRIGGER, " + std::to_string(other) + ", 1);";
+          }));
+}
+BENCHMARK(relays_that_run_one_another);
+
+// A comment of 4,000 characters above the 19 calls of each handler.
+void long_comments(benchmark::State& state) {
+    std::string text = stage_of(false, [](int) { return "util::log(\"trigger runs\");"; });
+    const std::string comment = "    // " + std::string(4000, 'x') + '\n';
+    for (std::size_t at = text.find("() {\n"); at != std::string::npos; at = text.find("() {\n", at + 1)) {
+        text.insert(at + 5, comment);
+    }
+    check(state, text);
+}
+BENCHMARK(long_comments);
+
+}  // namespace
+}  // namespace scenario::bench
+
+int main(int argc, char** argv) {
+    return scenario::bench::run_and_compare(
+        argc, argv, {{"relays_that_run_one_another", "plain_triggers"}, {"long_comments", "plain_triggers"}});
+}
