@@ -1,5 +1,5 @@
 // The check's cost grows with a stage's lines, not with how its triggers run one another, nor with the length
-// of a comment above many calls.
+// of a comment above many calls, which is read once.
 
 #include "ratios.h"
 
@@ -56,21 +56,31 @@ void relays_that_run_one_another(benchmark::State& state) {
 }
 BENCHMARK(relays_that_run_one_another);
 
-// A comment of 4,000 characters above the 19 calls of each handler.
-void long_comments(benchmark::State& state) {
-    std::string text = stage_of(false, [](int) { return "util::log(\"trigger runs\");"; });
+std::string logging_stage() {
+    return stage_of(false, [](int) { return "util::log(\"trigger runs\");"; });
+}
+
+void log_lines(benchmark::State& state) {
+    check(state, logging_stage());
+}
+BENCHMARK(log_lines);
+
+// The same, under a comment of 4,000 characters above the 19 calls of each handler.
+void log_lines_under_long_comments(benchmark::State& state) {
+    std::string text = logging_stage();
     const std::string comment = "    // " + std::string(4000, 'x') + '\n';
     for (std::size_t at = text.find("() {\n"); at != std::string::npos; at = text.find("() {\n", at + 1)) {
         text.insert(at + 5, comment);
     }
     check(state, text);
 }
-BENCHMARK(long_comments);
+BENCHMARK(log_lines_under_long_comments);
 
 }  // namespace
 }  // namespace scenario::bench
 
 int main(int argc, char** argv) {
     return scenario::bench::run_and_compare(
-        argc, argv, {{"relays_that_run_one_another", "plain_triggers"}, {"long_comments", "plain_triggers"}});
+        argc, argv,
+        {{"relays_that_run_one_another", "plain_triggers"}, {"log_lines_under_long_comments", "log_lines"}});
 }
