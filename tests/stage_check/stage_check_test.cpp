@@ -790,6 +790,23 @@ const std::vector<Sample> samples = {
      "INCREASED)",
      R"m("T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED)" does not end )m"
      R"m(in ";": end the call with one)m"},
+    {"a create without its semicolon",
+     {{"tid[3] = T::create(\"trigger_handle_3\");", "tid[3] = T::create(\"trigger_handle_3\")"}},
+     Rule::form,
+     "tid[3] = T::create",
+     R"m("tid[3] = T::create("trigger_handle_3")" does not end in ";": end the call with one)m"},
+    {"a call and its routine's closing brace on one line",
+     {{"4259);\n}", "4259);}"}},
+     Rule::form,
+     "4259);}",
+     R"m(end trigger_handle_3 with a "}" alone on the line below, not after )m"
+     R"m("T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);")m"},
+    {"a namespace of no stage's name",
+     {{"namespace scenario::stage11701 {", "namespace scenario::stage_11701 {"}},
+     Rule::form,
+     "namespace scenario::stage_11701 {",
+     R"m("namespace scenario::stage_11701 {" is none of the lines that a stage holds between its routines: )m"
+     R"m(write "namespace scenario::stage11701 {")m"},
     {"a call that is not closed",
      {{"T::exec_action(T::action::TRIGGER, 1, 0);", "T::exec_action(T::action::TRIGGER, 1, 0"}},
      Rule::form,
@@ -1004,6 +1021,7 @@ const std::vector<Clean> clean_samples = {
      {{h3_body, "    // Group 1 comes in.\r" + h3_body}}},
     {"a text that holds escaped quotes and two slashes",
      {{h3_body, "    util::log(\"say \\\"go\\\" // now\");\n" + h3_body}}},
+    {"a text that holds an opening bracket", {{h3_body, "    util::log(\"relief (at last\");\n" + h3_body}}},
     {"a blank before the semicolon of a call",
      {{"T::action::TRIGGER, 1, 0);", "T::action::TRIGGER, 1, 0) ;"}}},
     {"a comment after the unit, and among its lines",
@@ -1159,21 +1177,22 @@ TEST(StageCheck, ReportsEachPlantedSlipOnceAtItsLine) {
 // Each line that cannot be read is one finding, and the file is read on past it.
 TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     const GuideStage stage = guide_stage();
-    const auto [text, problem] =
-        planted(stage.text,
-                {{"// Area 4100", "/* Triggers 1 and 2\n   switch each other off. */\n// Area 4100"},
-                 {"void trigger_handle_1() {\n",
-                  "inline void trigger_handle_1() {\n    return;\n"
-                  "    T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);\n"},
-                 {"// Round 6", "/**/\n// Round 6"},
-                 {"void trigger_handle_2() {\n",
-                  "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
-                  "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
-                  "    while (true) {\n    }\n"},
-                 {h3_body + "}\n",
-                  "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
-                  "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
-                 {"\nextern const", "void prepare();\nint rounds = 6;\n\nextern const"}});
+    const auto [text, problem] = planted(
+        stage.text,
+        {{"// Area 4100", "/* Triggers 1 and 2\n   switch each other off. */\n// Area 4100"},
+         {"void trigger_handle_1() {\n",
+          "inline void trigger_handle_1() {\n    return;\n"
+          "    T::exec_action(T::action::TRIGGER, 2, 0);T::exec_action(T::action::TRIGGER, 3, 1);\n"},
+         {"// Round 6", "/**/\n// Round 6"},
+         {"void trigger_handle_2() {\n",
+          "void trigger_handle_2()\n{\n    for (int i = 0; i < 2; ++i) {\n"
+          "        T::exec_action(T::action::TRIGGER, 1, 0);\n    }\n"
+          "    while (true) {\n    }\n"},
+         {h3_body + "}\n",
+          "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n"
+          "        G::armytype::GROUP, 1, 4259);\n}  // trigger 3\n"},
+         {"\nextern const",
+          "void prepare();\nint rounds = 6;\navoid(1);\nvoid_all(2);\nvoid (*hook)();\n\nextern const"}});
     ASSERT_EQ(problem, "");
     // Each at the line on which its text ends.
     const std::vector<std::pair<std::string, std::string>> expected_at = {
@@ -1198,6 +1217,15 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
         {"void prepare();", R"m(write a routine's first line as "void prepare() {", not "void prepare();")m"},
         {"int rounds",
          R"m("int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
+         R"m("void NAME() {" and the definition of its unit)m"},
+        {"avoid(1);",
+         R"m("avoid(1);" is none of the lines that a stage holds between its routines: // comments, )m"
+         R"m("void NAME() {" and the definition of its unit)m"},
+        {"void_all(2);",
+         R"m("void_all(2);" is none of the lines that a stage holds between its routines: // comments, )m"
+         R"m("void NAME() {" and the definition of its unit)m"},
+        {"void (*hook)();",
+         R"m("void (*hook)();" is none of the lines that a stage holds between its routines: // comments, )m"
          R"m("void NAME() {" and the definition of its unit)m"},
     };
     std::vector<std::pair<int, std::string>> expected;
@@ -1418,6 +1446,11 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     // Texts far longer than a stage's, which are read as any other, once.
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
     probes.emplace_back("// " + std::string(40000, 'x') + "\r\n" + least_stage, Findings{});
+    // A namespace opened at the first line is closed as any other.
+    probes.emplace_back(
+        "namespace scenario::stage11701 {\n" + least_stage + "}  // namespace scenario::stage11701\n",
+        Findings{});
+
     std::string long_unit = "void init() {\n}\n\nextern const StageUnit unit = stage_unit<init";
     for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
     probes.emplace_back(

@@ -71,7 +71,8 @@ std::string normalized(std::string_view code) {
             compact += c;
             continue;
         }
-        const std::size_t end = std::min(text_end(code, at), code.size() - 1);
+        const std::size_t end = text_end(code, at);
+        if (end == std::string_view::npos) return compact.append(code.substr(at));
         compact.append(code.substr(at, end + 1 - at));
         at = end;
     }
@@ -97,7 +98,7 @@ int open_parentheses(std::string_view code) {
 // Whether more follows a ");" outside a text: "T::exec_action(...);T::exec_action(...);".
 bool holds_more_than_one_call(std::string_view compact) {
     const std::size_t end = find_outside_texts(compact, ");");
-    return end != std::string_view::npos && end + 2 < compact.size();
+    return end != std::string_view::npos && end + 2 != compact.size();
 }
 
 bool starts_with_word(std::string_view code, std::string_view word) {
@@ -140,18 +141,6 @@ std::optional<std::string_view> other_routine(std::string_view line) {
     return std::nullopt;
 }
 
-// Whether the code begins one of the calls that a stage makes, "T::exec_action(" and the others.
-bool begins_call(std::string_view compact) {
-    if (compact.starts_with("tid[") || compact.starts_with("util::")) return true;
-    for (const std::string_view name : {"T::", "trigger::"}) {
-        if (!compact.starts_with(name)) continue;
-        const std::string_view call = compact.substr(name.size());
-        return call.starts_with("exec_action(") || call.starts_with("add_event(") ||
-               call.starts_with("create(");
-    }
-    return false;
-}
-
 bool begins_unit(std::string_view code) {
     for (const std::string_view word : {"extern ", "const "}) {
         if (code.starts_with(word)) code = trimmed(code.substr(word.size()));
@@ -174,6 +163,13 @@ bool eat(std::string_view& code, std::string_view what) {
     if (!code.starts_with(what)) return false;
     code.remove_prefix(what.size());
     return true;
+}
+
+// Whether the code begins one of the calls that a stage makes, "T::exec_action(" and the others.
+bool begins_call(std::string_view compact) {
+    if (compact.starts_with("tid[") || compact.starts_with("util::")) return true;
+    return eat_trigger(compact) && (compact.starts_with("exec_action(") ||
+                                    compact.starts_with("add_event(") || compact.starts_with("create("));
 }
 
 std::string_view eat_word(std::string_view& code) {
@@ -319,7 +315,7 @@ private:
         if (compact == "}") return close_namespace(split);
         if (compact.starts_with("namespace ") && compact.ends_with("{")) return open_namespace(line, compact);
         if (const std::optional<std::string_view> name = opened_routine(line)) {
-            begin_routine(std::string(*name), comment, comment.empty() ? parting : 0);
+            begin_routine(std::string(*name), comment, parting);
             if (!line.ends_with('}')) where_ = Where::routine;
         } else if (const std::optional<std::string_view> other = other_routine(line)) {
             report("write a routine's first line as \"void " + std::string(*other) + "() {\", not " +
@@ -339,22 +335,24 @@ private:
         }
     }
 
+    // A namespace of no stage's name is read as the stage's own, once told, so that its "}" closes it.
     void open_namespace(std::string_view line, const std::string& compact) {
         const std::string name = compact.substr(10, compact.size() - 11);
-        if (!name.starts_with("scenario::stage") || name.size() == 15 ||
-            !std::ranges::all_of(name.substr(15), is_digit)) {
-            report(quoted(line) +
-                   " is none of the lines that a stage holds between its routines: write "
-                   "\"namespace scenario::stage" +
-                   std::to_string(stage_.stage_id) + " {\"");
-        } else if (namespace_line_ == 0) {
-            namespace_line_ = line_;
-            namespace_name_ = "namespace " + name;
-        } else {
+        const std::string own = "namespace scenario::stage" + std::to_string(stage_.stage_id);
+        const bool of_a_stage = name.starts_with("scenario::stage") && name.size() > 15 &&
+                                std::ranges::all_of(name.substr(15), is_digit);
+        if (!of_a_stage) {
+            report(quoted(line) + " is none of the lines that a stage holds between its routines: write \"" +
+                   own + " {\"");
+        } else if (namespace_line_ != 0) {
             report("the file's lines are one namespace, opened at line " + std::to_string(namespace_line_) +
                    ", and not a second " + quoted(line));
-            namespace_closed_ = 0;  // So that its "}" closes it.
         }
+        if (namespace_line_ == 0) {
+            namespace_line_ = line_;
+            namespace_name_ = of_a_stage ? "namespace " + name : own;
+        }
+        namespace_closed_ = 0;
     }
 
     void close_namespace(const SplitLine& split) {
@@ -423,6 +421,13 @@ private:
             split_code_ = code;
             split_depth_ = open_parentheses(compact);
             where_ = Where::split_call;
+            return;
+        }
+        if (compact.ends_with(");}")) {
+            report("end " + stage_.routines.back().name +
+                   " with a \"}\" alone on the line below, not after " +
+                   quoted(trimmed(code.substr(0, code.size() - 1))));
+            where_ = Where::unit_level;
             return;
         }
         if (compact.ends_with(";;")) {
