@@ -383,6 +383,7 @@ private:
         }
         stage_.routines.push_back({name, line_, comment, comment_line_, {}, parting});
         above_ = -1;
+        blocks_ = 0;
         in_comment_ = false;  // A comment that ends the routine before is not this one's.
         reported_control_ = false;
         last_code_line_ = line_;
@@ -478,8 +479,6 @@ private:
         report_at(last_code_line_, "end " + stage_.routines.back().name +
                                        " after this line with a \"}\" alone on its line: it runs on into " +
                                        (next ? std::string(*next) : "the definition of its unit"));
-        where_ = Where::unit_level;
-        blocks_ = 0;
         at_unit_level(line, split_line(line));
         return true;
     }
