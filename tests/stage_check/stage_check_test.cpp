@@ -1251,6 +1251,124 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     EXPECT_EQ(found, expected);
 }
 
+// A line of a call in each form that the reader tells apart: in place of trigger 3's action, or as a line of
+// init after the declaration of tid, and the findings that it gives at that line.
+TEST(StageCheck, ReadsEachFormOfACall) {
+    const std::string may_hold =
+        R"m(trigger 3's handler may hold T::exec_action(T::action::NAME, ...), )m"
+        R"m(util::log("...") and util::messagebox("..."), one call a line, and not )m";
+    const std::string init_may_hold =
+        R"m(init may hold tid[k] = T::create("trigger_handle_k") and )m"
+        R"m(T::add_event(tid[k], T::event::NAME, ...), one call a line, and not )m";
+    const std::string cannot_read = R"m(: write a number in digits, a text in double quotes, and a name of )m"
+                                    R"m(gamedefine.h as in G::ai::RADICAL)m";
+    const std::string escape = R"m(: write the character itself, or one of \" \\ \n \t)m";
+    struct Form {
+        bool in_init;
+        std::string line;
+        std::vector<std::pair<Rule, std::string>> findings;
+    };
+    const std::vector<Form> forms = {
+        {false,
+         R"m(util::log("a\x41");)m",
+         {{Rule::form, R"m(cannot read the escape \x in the text "a\x41")m" + escape}}},
+        {false,
+         R"m(util::messagebox("a\q");)m",
+         {{Rule::form, R"m(cannot read the escape \q in the text "a\q")m" + escape}}},
+        {false,
+         R"m(T::exec_action(T::action::DIALOGUE, "a\x41");)m",
+         {{Rule::form, R"m(cannot read the escape \x in the text "a\x41")m" + escape}}},
+        {true,
+         R"m(tid[4] = T::create("trigger_\x68andle_4");)m",
+         {{Rule::form, R"m(cannot read the escape \x in the text "trigger_\x68andle_4")m" + escape}}},
+        {false, "util::log(trigger);", {{Rule::form, may_hold + R"m("util::log(trigger);")m"}}},
+        {false, R"m(util::logs("a");)m", {{Rule::form, may_hold + R"m("util::logs("a");")m"}}},
+        {false, R"m(util::log("a"));)m", {{Rule::form, may_hold + R"m("util::log("a"));")m"}}},
+        {false, R"m(util::log("a", 1);)m", {{Rule::form, may_hold + R"m("util::log("a", 1);")m"}}},
+        {false,
+         R"m(util::log("unclosed);)m",
+         {{Rule::form,
+           R"m("util::log("unclosed);" holds a text that is not closed: end it with a double quote)m"}}},
+        {false,
+         "T::exec_action(T::event::DIALOGUE, 11711);",
+         {{Rule::form, may_hold + R"m("T::exec_action(T::event::DIALOGUE, 11711);")m"}}},
+        {false,
+         "T::exec_action(T::action::DIALOGUE 11711);",
+         {{Rule::form, may_hold + R"m("T::exec_action(T::action::DIALOGUE 11711);")m"}}},
+        {false,
+         "T::exec_action(T::action::(11711));",
+         {{Rule::form, may_hold + R"m("T::exec_action(T::action::(11711));")m"}}},
+        {false, "T::exec_action(T::action::WAITS);", {{Rule::form, "trigger.h names no action WAITS"}}},
+        {true,
+         "T::add_event(tid[3], T::action::NONE);",
+         {{Rule::form, init_may_hold + R"m("T::add_event(tid[3], T::action::NONE);")m"}}},
+        {true,
+         R"m(tid[1234567890] = T::create("trigger_handle_1234567890");)m",
+         {{Rule::form, init_may_hold + R"m("tid[1234567890] = T::create("trigger_handle_1234567890");")m"}}},
+        {true,
+         R"m(tid[123456789] = T::create("trigger_handle_123456789");)m",
+         {{Rule::numbering,
+           "trigger 1 is created here, so write tid[1] and \"trigger_handle_1\", not tid[123456789] "
+           "and \"trigger_handle_123456789\", and renumber the triggers after it: they are numbered "
+           "in the order of their creates"}}},
+        {true,
+         R"m(tid[07] = T::create("trigger_handle_7");)m",
+         {{Rule::form,
+           "C++ reads tid[07] as tid[7], since a number that begins with 0 is octal: write tid[7]"}}},
+        {true,
+         R"m(tid[09] = T::create("trigger_handle_9");)m",
+         {{Rule::form, "C++ cannot read tid[09], since a number that begins with 0 is octal: write tid[9]"}}},
+        {true,
+         R"m(tid[00] = T::create("trigger_handle_0");)m",
+         {{Rule::form,
+           "C++ reads tid[00] as tid[0], since a number that begins with 0 is octal: write tid[0]"}}},
+        {true,
+         R"m(tid[0] = T::create("trigger_handle_0");)m",
+         {{Rule::numbering,
+           "trigger 1 is created here, so write tid[1] and \"trigger_handle_1\", not tid[0] and "
+           "\"trigger_handle_0\", and renumber the triggers after it: they are numbered in the order "
+           "of their creates"}}},
+        {false,
+         "T::exec_action(T::action::DIALOGUE, -017);",
+         {{Rule::form, "C++ reads -017 as -15, since a number that begins with 0 is octal: write -17"}}},
+        {false,
+         "T::exec_action(T::action::DIALOGUE, 0777777777777);",
+         {{Rule::form,
+           "C++ cannot read 0777777777777, since a number that begins with 0 is octal: write "
+           "777777777777"}}},
+        {false,
+         "T::exec_action(T::action::DIALOGUE, (11711));",
+         {{Rule::form, R"m(cannot read the argument "(11711)")m" + cannot_read}}},
+        {false,
+         "T::exec_action(T::action::DIALOGUE, f(1, 2));",
+         {{Rule::form, R"m(cannot read the argument "f(1,2)")m" + cannot_read}}},
+        {false,
+         "T::exec_action(T::action::DIALOGUE, a[1, 2]);",
+         {{Rule::form, R"m(cannot read the argument "a[1,2]")m" + cannot_read}}},
+        {false,
+         "T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, 0, 0x1);",
+         {{Rule::form, R"m(cannot read the argument "0x1")m" + cannot_read}}},
+        {false,
+         R"m(T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, "a,b");)m",
+         {{Rule::colour,
+           R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or )m"
+           R"m(red, green and blue in three decimal digits each as in 170070011, not "a,b")m"}}},
+    };
+    const GuideStage stage = guide_stage();
+    for (const Form& form : forms) {
+        const auto [text, problem] =
+            form.in_init
+                ? planted(stage.text,
+                          {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    " + form.line + '\n'}})
+                : planted(stage.text, {{h3_body, "    " + form.line + '\n'}});
+        ASSERT_EQ(problem, "");
+        const int line = line_of(text, form.line);
+        Findings expected;
+        for (const auto& [rule, message] : form.findings) expected.push_back({rule, line, message});
+        EXPECT_EQ(check_planted(text, stage.id, {}).findings, expected) << form.line;
+    }
+}
+
 TEST(StageCheck, PassesWhatAStageMayHold) {
     const GuideStage stage = guide_stage();
     for (const Clean& sample : clean_samples) {

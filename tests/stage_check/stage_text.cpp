@@ -54,6 +54,14 @@ std::size_t find_outside_texts(std::string_view code, std::string_view what) {
     return std::string_view::npos;
 }
 
+bool closes_its_texts(std::string_view code) {
+    for (std::size_t at = code.find('"'); at != std::string_view::npos; at = code.find('"', at + 1)) {
+        at = text_end(code, at);
+        if (at == std::string_view::npos) return false;
+    }
+    return true;
+}
+
 // The layout is make format's concern, so blanks outside texts make no difference to a line's reading, but
 // for one that parts two words: "extern const StageUnit unit=stage_unit<init>;".
 std::string normalized(std::string_view code) {
@@ -213,8 +221,8 @@ ReadText read_text(std::string_view written) {
 }
 
 // The codes of either kind run from 0 without a gap.
-std::optional<int> code_named(std::string_view kind, std::string_view name) {
-    const auto signature_of = kind == "event" ? standin::event_signature : standin::action_signature;
+std::optional<int> code_named(bool event, std::string_view name) {
+    const auto signature_of = event ? standin::event_signature : standin::action_signature;
     for (int code = 0; const standin::Signature* signature = signature_of(code); ++code) {
         if (signature->name == name) return code;
     }
@@ -416,6 +424,10 @@ private:
         if (blocks_ > 0 || is_control(code) || code == "{") return read_control(line, code);
 
         const std::string compact = normalized(code);
+        if (!closes_its_texts(compact)) {
+            report(quoted(code) + " holds a text that is not closed: end it with a double quote");
+            return;
+        }
         const bool is_call = begins_call(compact);
         if (is_call && open_parentheses(compact) > 0) {
             split_line_ = line_;
@@ -548,17 +560,14 @@ private:
             return true;
         }
         if (!eat_trigger(rest)) return none_of_its_lines(in_init, code);
-        std::string_view kind;
         if (eat(rest, "add_event(tid[")) {
             if (!read_tid_index(rest, statement) || !eat(rest, "],") || !eat_trigger(rest) ||
                 !eat(rest, "event::")) {
                 return none_of_its_lines(in_init, code);
             }
             statement.kind = add_event;
-            kind = "event";
         } else if (eat(rest, "exec_action(") && eat_trigger(rest) && eat(rest, "action::")) {
             statement.kind = exec_action;
-            kind = "action";
         } else {
             return none_of_its_lines(in_init, code);
         }
@@ -567,7 +576,7 @@ private:
             return none_of_its_lines(in_init, code);
         }
         rest.remove_suffix(2);
-        return read_code(kind, statement) && read_arguments(rest, statement);
+        return read_code(statement) && read_arguments(rest, statement);
     }
 
     // The K of tid[K], written as C++ reads it.
@@ -577,7 +586,6 @@ private:
         statement.tid_index = std::stoi(std::string(digits));
         if (digits.size() > 1 && digits.front() == '0') {
             report(as_octal("tid[" + std::string(digits) + ']', digits));
-            rest = {};
         }
         return true;
     }
@@ -585,18 +593,18 @@ private:
     // "C++ reads tid[010] as tid[8], since a number that begins with 0 is octal: write tid[10]", where
     // `written` holds the digits.
     static std::string as_octal(const std::string& written, std::string_view digits) {
-        long long read = 0;  // -1 where a digit is no octal digit, or the number too long for any int.
-        for (const char digit : digits) {
-            read = digit > '7' || read < 0 || read > (1LL << 40) ? -1 : read * 8 + (digit - '0');
-        }
+        int read = 0;
+        const char* const last = digits.data() + digits.size();
+        const auto [end, error] = std::from_chars(digits.data(), last, read, 8);
+        const bool octal = error == std::errc{} && end == last;
         const std::string meant(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
         const auto with = [&](const std::string& number) {
             std::string text = written;
             text.replace(text.find(digits), digits.size(), number);
             return text;
         };
-        return (read >= 0 ? "C++ reads " + written + " as " + with(std::to_string(read))
-                          : "C++ cannot read " + written) +
+        return (octal ? "C++ reads " + written + " as " + with(std::to_string(read))
+                      : "C++ cannot read " + written) +
                ", since a number that begins with 0 is octal: write " + with(meant);
     }
 
@@ -622,10 +630,11 @@ private:
                ": write the character itself, or one of \\\" \\\\ \\n \\t";
     }
 
-    bool read_code(std::string_view kind, Statement& statement) {
-        const std::optional<int> code = code_named(kind, statement.name);
+    bool read_code(Statement& statement) {
+        const bool event = statement.kind == Statement::Kind::add_event;
+        const std::optional<int> code = code_named(event, statement.name);
         if (!code) {
-            report("trigger.h names no " + std::string(kind) + ' ' + statement.name);
+            report(std::string("trigger.h names no ") + (event ? "event " : "action ") + statement.name);
             return false;
         }
         statement.code = *code;
