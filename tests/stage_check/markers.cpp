@@ -43,11 +43,14 @@ std::optional<Marker> marker_in(int number, const SplitLine& line) {
     constexpr std::string_view word = "Deliberate";
     if (!line.comment) return std::nullopt;
     std::string_view rest = trimmed(*line.comment);
-    if (!rest.starts_with(word)) return std::nullopt;
+    const bool capital = rest.starts_with(word);
+    if (!capital && !rest.starts_with("deliberate")) return std::nullopt;
     rest.remove_prefix(word.size());
     if (!rest.empty() && std::isalpha(static_cast<unsigned char>(rest[0])) != 0) return std::nullopt;
-    Marker read{number, number, number, std::nullopt, false, false, {}};
     rest = trimmed(rest);
+    // "deliberate" in a sentence of its own is no marker; "deliberate (cue):" is one, mistyped.
+    if (!capital && !rest.starts_with('(')) return std::nullopt;
+    Marker read{number, number, number, std::nullopt, false, false, capital, {}};
     if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
         const std::string_view rule = trimmed(rest.substr(1, close - 1));
         if (!rule.empty()) read.rule = std::string(rule);
@@ -152,6 +155,7 @@ public:
 
 private:
     std::string slip_of(const Marker& marker) {
+        if (!marker.capital) return "a marker begins \"Deliberate\", with a capital" + remedy(marker);
         if (!marker.rule) return "the marker names no rule" + remedy(marker);
         const std::optional<Rule> rule = rule_named(*marker.rule);
         if (!rule) return "the check has no rule \"" + *marker.rule + '"' + remedy(marker);
@@ -245,7 +249,8 @@ std::string unmarked(std::string_view text) {
 bool Keeping::keeps(const Finding& finding) {
     if (!can_be_kept(finding.rule)) return false;
     for (std::size_t i = 0; i < markers_.size(); ++i) {
-        if (!kept_[i] && markers_[i].rule == rule_name(finding.rule) && markers_[i].keeps_at(finding.line)) {
+        if (!kept_[i] && markers_[i].capital && markers_[i].rule == rule_name(finding.rule) &&
+            markers_[i].keeps_at(finding.line)) {
             kept_[i] = finding;
             return true;
         }

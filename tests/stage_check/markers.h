@@ -22,6 +22,7 @@ struct Marker {
     std::optional<std::string> rule;  ///< As written in its brackets, where it has them.
     bool has_reason = false;          ///< ": why" after the brackets.
     bool alone = false;               ///< On a line of its own.
+    bool capital = true;              ///< Begun "Deliberate", not "deliberate".
     /// The lines beside its reach, where the finding that it was written for stands if it is one line off.
     std::vector<int> beside;
 

@@ -140,7 +140,6 @@ bool is_reserved(const Statement& statement) {
 // "init", "trigger 3", or the name of a routine that is none of the stage's.
 std::string routine_who(const RoutineText& routine, int triggers) {
     const int k = handler_number(routine.name);
-    if (routine.name == "init") return "init";
     return k >= 1 && k <= triggers ? trigger_no(k) : routine.name;
 }
 
@@ -208,8 +207,16 @@ private:
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
+                // Triggers renumbered in init, and their handlers not yet.
+                const bool renamed = k > 0 && stage_.routine(belongs) == nullptr &&
+                                     stage_.routine(unit.listed[k]) != nullptr &&
+                                     handler_number(unit.listed[k]) > static_cast<int>(k);
                 stop(Rule::unit_list, unit.line,
-                     "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs");
+                     "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs" +
+                         (renamed ? ", and the file defines no " + belongs + ": rename the handlers from " +
+                                        unit.listed[k] +
+                                        " on, and their places here, after their triggers' numbers"
+                                  : ""));
                 return;
             }
             if (stage_.routine(belongs) == nullptr) {
@@ -301,7 +308,9 @@ private:
         if (statement.name == handler_name(statement.tid_index)) {
             return trigger_no(k) + " is created here, so write tid[" + std::to_string(k) + "] and \"" +
                    handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
-                   "\", and renumber the triggers after it: they are numbered in the order of their creates";
+                   "\", and renumber the triggers after it, with their handlers and stage_unit: they are "
+                   "numbered "
+                   "in the order of their creates";
         }
         return trigger_no(k) + " is created here, so its id goes in tid[" + std::to_string(k) +
                "], not tid[" + written + ']';
@@ -312,9 +321,7 @@ private:
             if (stage_.routine(handler_name(k)) != nullptr) {
                 report(Rule::left_out, unit.line, "stage_unit leaves out " + handler_name(k));
             } else {
-                report(Rule::no_handler, create_lines_[k],
-                       trigger_no(k) + " has no handler: define void " + handler_name(k) +
-                           "() { and list it in stage_unit");
+                without_handlers_.push_back(k);
             }
         }
         for (int k = triggers_ + 1; k <= handlers_; ++k) {
@@ -382,7 +389,8 @@ private:
         if (other < 1 || other > triggers_) {
             report(Rule::trigger_named, statement.line,
                    who + ": names trigger " + std::to_string(other) +
-                       ", which the stage lacks: " + triggers_of_the_stage());
+                       ", which the stage lacks: " + std::string(signature_of(statement).name) + " takes (" +
+                       parameter_names(signature_of(statement)) + "), and " + triggers_of_the_stage());
         }
         // A call that a marker keeps malformed runs nothing, as the stand-in plays it.
         if (!runner || !signature_of(statement).accepts(values)) return;
@@ -394,9 +402,10 @@ private:
     }
 
     std::string triggers_of_the_stage() const {
-        if (triggers_ == 0) return "it creates none";
-        if (triggers_ == 1) return "its one trigger is trigger 1";
-        return "its triggers are 1 to " + std::to_string(triggers_);
+        if (triggers_ == 0) return "the stage creates none";
+        if (triggers_ == 1) return "the stage's one trigger is 1";
+        if (triggers_ == 2) return "the stage's triggers are 1 and 2";
+        return "the stage's triggers are 1 to " + std::to_string(triggers_);
     }
 
     // Each argument in the form that its place takes, then the values in their ranges.
@@ -421,9 +430,33 @@ private:
         Slip judged = Slip::none;
         std::vector<bool> of_their_kind;
         for (std::size_t place = 0; place < signature.parameters.size(); ++place) {
-            const Slip placed = check_place(who, statement, signature, place);
-            of_their_kind.push_back(placed == Slip::none);
-            judged = worse(judged, placed);
+            of_their_kind.push_back(
+                !takes_otherwise(signature.parameters[place], statement.arguments[place]));
+        }
+        std::vector<bool> told(signature.parameters.size());
+        // Two arguments that each fit the other's place are one slip.
+        for (std::size_t first = 0; first < signature.parameters.size(); ++first) {
+            for (std::size_t second = first + 1; second < signature.parameters.size() && !told[first];
+                 ++second) {
+                if (of_their_kind[first] || of_their_kind[second] || told[second] ||
+                    takes_otherwise(signature.parameters[first], statement.arguments[second]) ||
+                    takes_otherwise(signature.parameters[second], statement.arguments[first])) {
+                    continue;
+                }
+                std::vector<Written> mended = statement.arguments;
+                std::swap(mended[first], mended[second]);
+                judged = worse(judged, slip(Rule::argument_kind, statement.line,
+                                            who + ": " + std::string(signature.name) + "'s " +
+                                                std::string(signature.parameters[first].name) + " and " +
+                                                std::string(signature.parameters[second].name) +
+                                                " are swapped: write (" + as_listed(mended) + ')'));
+                told[first] = told[second] = true;
+            }
+        }
+        for (std::size_t place = 0; place < signature.parameters.size(); ++place) {
+            if (!of_their_kind[place] && !told[place]) {
+                judged = worse(judged, check_place(who, statement, signature, place));
+            }
         }
         if (judged == Slip::standing) return judged;
         // A place whose kind a marker keeps is that finding's; the others keep to their ranges.
@@ -437,33 +470,39 @@ private:
     }
 
     // A host sees only numbers, so G::ai::RADICAL where a morale belongs would play as INCREASED. The files
-    // name their enumerators, though, and each must be of the kind that its place takes.
-    Slip check_place(const std::string& who, const Statement& statement, const standin::Signature& signature,
-                     std::size_t place) {
-        const standin::Parameter& parameter = signature.parameters[place];
-        const Written& written = statement.arguments[place];
-        const std::string where =
-            who + ": " + std::string(signature.name) + "'s " + std::string(parameter.name);
+    // name their enumerators, though, and each must be of the kind that its place takes: this is what the
+    // place takes, where the argument is not of its kind.
+    static std::optional<std::string> takes_otherwise(const standin::Parameter& parameter,
+                                                      const Written& written) {
         if (parameter.kind == standin::Kind::colour) {
             const bool readable = written.form != Written::Form::enumerator &&
                                   (value_of(written) == Argument{0} || read_colour(value_of(written)));
-            if (readable) return Slip::none;
-            return slip(Rule::colour, statement.line,
-                        where +
-                            " takes 0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and "
-                            "blue in three decimal digits each as in 170070011, not " +
-                            written.text);
+            if (readable) return std::nullopt;
+            return "0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and blue in three "
+                   "decimal "
+                   "digits each as in 170070011";
         }
         const std::string wanted =
             parameter.name == "alliance" ? "alliance" : std::string(standin::enumeration_of(parameter.kind));
         const bool fits = written.form == Written::Form::enumerator ? written.enumeration == wanted
                           : wanted == "alliance"                    ? written.form == Written::Form::number
                                                  : written.form == Written::Form::number && wanted.empty();
-        if (fits) return Slip::none;
-        const std::string takes = wanted == "alliance" ? "a number or a G::alliance"
-                                  : wanted.empty()     ? "a plain number"
-                                                       : "a G::" + wanted;
-        return slip(Rule::argument_kind, statement.line, where + " takes " + takes + ", not " + written.text);
+        if (fits) return std::nullopt;
+        return wanted == "alliance" ? "a number or a G::alliance"
+               : wanted.empty()     ? "a plain number"
+                                    : "a G::" + wanted;
+    }
+
+    Slip check_place(const std::string& who, const Statement& statement, const standin::Signature& signature,
+                     std::size_t place) {
+        const standin::Parameter& parameter = signature.parameters[place];
+        const Written& written = statement.arguments[place];
+        const std::optional<std::string> takes = takes_otherwise(parameter, written);
+        if (!takes) return Slip::none;
+        return slip(parameter.kind == standin::Kind::colour ? Rule::colour : Rule::argument_kind,
+                    statement.line,
+                    who + ": " + std::string(signature.name) + "'s " + std::string(parameter.name) +
+                        " takes " + *takes + ", not " + written.text);
     }
 
     // The comments that may mark a call's dialogue id: the one after it, and the last one above it.
@@ -561,8 +600,34 @@ private:
         std::string found;  // What it begins with.
     };
 
+    // Told once what runs the trigger is known, so that the message can give the comment to write.
+    void report_without_handlers(const std::set<int>& reached_triggers) {
+        for (const int k : without_handlers_) {
+            const std::string cue = reached_triggers.contains(k) ? cue_of(k) : "";
+            report(Rule::no_handler, create_lines_[k],
+                   trigger_no(k) + " has no handler: define void " + handler_name(k) + "() {" +
+                       (cue.empty() ? "" : " under a comment that begins \"" + cue + "\",") +
+                       " and list it in stage_unit");
+        }
+    }
+
+    // What the comment of trigger k's handler must begin with; empty where a slip that stands hides it.
+    std::string cue_of(int k) {
+        if (named_by_malformed_calls_.contains(k)) return "";
+        if (!events_.contains(k) || events_.at(k)->name == "NONE") return relay_cue(runners_[k]);
+        const Statement& event = *events_.at(k);
+        if (event_slips_[k] == Slip::standing) return "";
+        const std::vector<Argument> played = signature_of(event).completed(values_of(event));
+        if (is_reserved(event) || !signature_of(event).accepts(played)) {
+            return "Waits for " + event.name + '(' + as_listed(event.arguments) +
+                   "), which the stand-in never raises.";
+        }
+        return event_cue(trigger::event{event.code}, numbers_of(played));
+    }
+
     void judge_relays_and_cues() {
         const std::set<int> reached_triggers = reached();
+        report_without_handlers(reached_triggers);
         std::vector<Miscued> events_miscued;
         for (int k = 1; k <= triggers_; ++k) {
             const RoutineText* routine = handler(k);
@@ -600,12 +665,8 @@ private:
     // Where the event's comment does not say when it runs: none if it does, or if the event's slip stands.
     std::optional<Miscued> event_cue_of(int k, const RoutineText& routine) {
         const Statement& event = *events_.at(k);
-        if (event_slips_[k] == Slip::standing) return std::nullopt;  // Its event is reported.
-        const std::vector<Argument> played = signature_of(event).completed(values_of(event));
-        const bool raised = !is_reserved(event) && signature_of(event).accepts(played);
-        const std::string cue = raised ? event_cue(trigger::event{event.code}, numbers_of(played))
-                                       : "Waits for " + event.name + '(' + as_listed(event.arguments) +
-                                             "), which the stand-in never raises.";
+        const std::string cue = cue_of(k);
+        if (cue.empty()) return std::nullopt;  // Its event is reported.
         const std::string found = first_sentence(routine.comment);
         if (found == cue) return std::nullopt;
         if (found.empty()) {
@@ -674,6 +735,7 @@ private:
     int triggers_ = 0;
     int handlers_ = 0;
     std::map<int, int> create_lines_;
+    std::vector<int> without_handlers_;
     std::map<int, const Statement*> events_;
     std::map<int, Slip> event_slips_;
     std::map<int, std::set<Runner>> runners_;  // By the relay that they run; runner 0 is init.

@@ -385,7 +385,8 @@ const std::vector<Sample> samples = {
      Rule::numbering,
      R"m(tid[3] = T::create("trigger_handle_3");)m",
      R"m(trigger 2 is created here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
-     "and renumber the triggers after it: they are numbered in the order of their creates"},
+     "and renumber the triggers after it, with their handlers and stage_unit: they are numbered in the order "
+     "of their creates"},
     {"a trigger's id stored under another number",
      {{"tid[2] = T::create", "tid[3] = T::create"}},
      Rule::numbering,
@@ -559,6 +560,12 @@ const std::vector<Sample> samples = {
      Rule::arguments,
      "T::exec_action(T::action::TRIGGER, 2, 2);",
      "trigger 1: TRIGGER takes (trigger_no, switch), not (2, 2)"},
+    {"two arguments swapped",
+     {{"G::armytype::COUNTRY, 2, G::moral::INCREASED", "G::moral::INCREASED, 2, G::armytype::COUNTRY"}},
+     Rule::argument_kind,
+     "G::moral::INCREASED, 2, G::armytype::COUNTRY",
+     "trigger 2: ARMY_MORALE's army_type and moral are swapped: write (G::armytype::COUNTRY, 2, "
+     "G::moral::INCREASED)"},
     {"an enumerator of the wrong kind",
      {{"G::moral::INCREASED", "G::ai::RADICAL"}},
      Rule::argument_kind,
@@ -708,19 +715,23 @@ const std::vector<Sample> samples = {
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 4, 1);"}},
      Rule::trigger_named,
      "T::exec_action(T::action::TRIGGER, 4, 1);",
-     "trigger 1: names trigger 4, which the stage lacks: its triggers are 1 to 3"},
+     "trigger 1: names trigger 4, which the stage lacks: TRIGGER takes (trigger_no, switch), and the stage's "
+     "triggers are 1 to 3"},
     {"a `TRIGGER` of trigger 0",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 0, 1);"}},
      Rule::trigger_named,
      "TRIGGER, 0, 1",
-     "trigger 1: names trigger 0, which the stage lacks: its triggers are 1 to 3"},
+     "trigger 1: names trigger 0, which the stage lacks: TRIGGER takes (trigger_no, switch), and the stage's "
+     "triggers are 1 to 3"},
     {"a `DELAY_TRIGGER` of trigger 0",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::DELAY_TRIGGER, 0, 2);"}},
      Rule::trigger_named,
      "DELAY_TRIGGER, 0, 2",
-     "trigger 1: names trigger 0, which the stage lacks: its triggers are 1 to 3"},
+     "trigger 1: names trigger 0, which the stage lacks: DELAY_TRIGGER takes (trigger_no, rounds), and the "
+     "stage's "
+     "triggers are 1 to 3"},
     {"a relay that no event leads to",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
      Rule::unreached_relay,
@@ -851,6 +862,39 @@ const std::vector<Sample> samples = {
      Rule::form,
      "stage11701\n}",
      R"m(this "}" closes nothing, since the namespace is closed at line [[}  // namespace]]: remove it)m"},
+    {"handlers not renumbered after their triggers",
+     {{"    tid[2] = T::create(\"trigger_handle_2\");\n    T::add_event(tid[2], T::event::ROUND_BEGIN, 6);\n",
+       ""},
+      {"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\nvoid "
+       "trigger_handle_2() {\n"
+       "    T::exec_action(T::action::TRIGGER, 1, 0);\n"
+       "    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED);\n}\n\n",
+       ""},
+      {"tid[3] = T::create(\"trigger_handle_3\");\n    T::add_event(tid[3]",
+       "tid[2] = T::create(\"trigger_handle_2\");\n    T::add_event(tid[2]"},
+      {"trigger_handle_1, trigger_handle_2, trigger_handle_3>", "trigger_handle_1, trigger_handle_3>"}},
+     Rule::unit_list,
+     "extern const",
+     "stage_unit lists trigger_handle_3 where trigger_handle_2 belongs, and the file defines no "
+     "trigger_handle_2: "
+     "rename the handlers from trigger_handle_3 on, and their places here, after their triggers' numbers"},
+    {"a handler that ends in a stray semicolon",
+     {{"4259);\n}\n", "4259);\n};\n"}},
+     Rule::form,
+     "4259);\n};",
+     R"m(end trigger_handle_3 with a "}" alone on its line, without a stray ";")m"},
+    {"a name that gamedefine.h lacks",
+     {{"G::moral::INCREASED", "G::moral::DROPPED_SERIOUS"}},
+     Rule::form,
+     "DROPPED_SERIOUS",
+     "gamedefine.h names no moral DROPPED_SERIOUS: write one of G::moral::INCREASED, G::moral::NORMAL, "
+     "G::moral::DROPED, G::moral::DROPED_SERIOUS or G::moral::DROPED_CONFUSION"},
+    {"an enumeration that gamedefine.h lacks",
+     {{"G::moral::INCREASED", "G::morale::INCREASED"}},
+     Rule::form,
+     "G::morale",
+     "gamedefine.h has no enumeration morale: write one of G::resource, G::moral, G::ai, G::alliance, "
+     "G::armytype or G::movement, with a name of it"},
     {"a create written twice",
      {{"    tid[2] = T::create(\"trigger_handle_2\");\n",
        "    tid[2] = T::create(\"trigger_handle_2\");\n    tid[2] = T::create(\"trigger_handle_2\");\n"}},
@@ -948,7 +992,8 @@ const std::vector<Sample> samples = {
       {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
      Rule::trigger_named,
      "TRIGGER, 9, 1",
-     "trigger_handle_4: names trigger 9, which the stage lacks: its triggers are 1 to 3"},
+     "trigger_handle_4: names trigger 9, which the stage lacks: TRIGGER takes (trigger_no, switch), and the "
+     "stage's triggers are 1 to 3"},
 
     // The markers themselves.
     {"a marker that keeps its slip and gives no reason",
@@ -968,7 +1013,8 @@ const std::vector<Sample> samples = {
      {},
      0,
      {{Rule::trigger_named, "TRIGGER, 10, 0",
-       "trigger 1: names trigger 10, which the stage lacks: its triggers are 1 to 3"}}},
+       "trigger 1: names trigger 10, which the stage lacks: TRIGGER takes (trigger_no, switch), and the "
+       "stage's triggers are 1 to 3"}}},
     {"a marker whose reason ends above further comment lines",
      {{h3_body,
        "    // Deliberate (argument_kind): the host reads the number.\n    // The relief comes.\n"
@@ -1017,6 +1063,12 @@ const std::vector<Sample> samples = {
        "with "
        "\"// Id 11630 is deliberate: why\" above it, and add 11701 to the row of such ids in the guide's odd "
        "values"}}},
+    {"a marker begun in lower case",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // deliberate (arguments): so."}},
+     Rule::deliberate,
+     "TRIGGER, 2, 2",
+     R"m(a marker begins "Deliberate", with a capital: line [[TRIGGER, 2, 2]]'s finding is "trigger 1: TRIGGER )m"
+     R"m(takes (trigger_no, switch), not (2, 2) [arguments]"; to keep it, write "// Deliberate (arguments): why")m"},
     {"a misspelt marker, meant for the finding at its line",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (argument): so."}},
      Rule::deliberate,
@@ -1309,7 +1361,8 @@ TEST(StageCheck, ReadsEachFormOfACall) {
          R"m(tid[123456789] = T::create("trigger_handle_123456789");)m",
          {{Rule::numbering,
            "trigger 1 is created here, so write tid[1] and \"trigger_handle_1\", not tid[123456789] "
-           "and \"trigger_handle_123456789\", and renumber the triggers after it: they are numbered "
+           "and \"trigger_handle_123456789\", and renumber the triggers after it, with their handlers and "
+           "stage_unit: they are numbered "
            "in the order of their creates"}}},
         {true,
          R"m(tid[07] = T::create("trigger_handle_7");)m",
@@ -1326,7 +1379,9 @@ TEST(StageCheck, ReadsEachFormOfACall) {
          R"m(tid[0] = T::create("trigger_handle_0");)m",
          {{Rule::numbering,
            "trigger 1 is created here, so write tid[1] and \"trigger_handle_1\", not tid[0] and "
-           "\"trigger_handle_0\", and renumber the triggers after it: they are numbered in the order "
+           "\"trigger_handle_0\", and renumber the triggers after it, with their handlers and stage_unit: "
+           "they are "
+           "numbered in the order "
            "of their creates"}}},
         {false,
          "T::exec_action(T::action::DIALOGUE, -017);",

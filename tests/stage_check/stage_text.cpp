@@ -409,7 +409,10 @@ private:
         const std::string_view code = trimmed(split.code);
         if (code.starts_with('}') && blocks_ == 0) {
             where_ = Where::unit_level;
-            if (line != "}") {
+            if (normalized(code) == "};") {
+                report("end " + stage_.routines.back().name +
+                       " with a \"}\" alone on its line, without a stray \";\"");
+            } else if (line != "}") {
                 report("end " + stage_.routines.back().name +
                        " with a \"}\" alone on its line, and put what follows it above the routine, not " +
                        quoted(line));
@@ -708,7 +711,8 @@ private:
             }
             int value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+            if (error != std::errc{}) return std::nullopt;  // Too great for an int.
+            static_cast<void>(end);
             return Written{Written::Form::number, written, value, {}, {}};
         }
         std::string_view name = text;
@@ -717,13 +721,31 @@ private:
         if (!eat(name, "::")) return std::nullopt;
         const std::string_view enumerator = eat_word(name);
         if (!name.empty()) return std::nullopt;
+        std::vector<std::string> kinds;
+        std::vector<std::string> names;  // Of the enumeration named.
         for (const standin::Enumerator& each : standin::gamedefine_enumerators()) {
             if (each.enumeration == enumeration && each.name == enumerator) {
                 return Written{
                     Written::Form::enumerator, written, each.value, std::string(each.enumeration), {}};
             }
+            const std::string kind = "G::" + std::string(each.enumeration);
+            if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+            if (each.enumeration == enumeration) names.push_back(kind + "::" + std::string(each.name));
         }
+        problem = names.empty() ? "gamedefine.h has no enumeration " + std::string(enumeration) + ": write " +
+                                      one_of(kinds) + ", with a name of it"
+                                : "gamedefine.h names no " + std::string(enumeration) + ' ' +
+                                      std::string(enumerator) + ": write " + one_of(names);
         return std::nullopt;
+    }
+
+    // "one of A, B or C"
+    static std::string one_of(const std::vector<std::string>& items) {
+        std::string text = "one of ";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+        }
+        return text;
     }
 
     static constexpr std::string_view colour_forms =
