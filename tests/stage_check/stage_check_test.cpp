@@ -473,6 +473,14 @@ const std::vector<Sample> samples = {
      Rule::no_handler,
      R"m(tid[4] = T::create("trigger_handle_4");)m",
      "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
+    {"a trigger with an event and without a handler",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"}},
+     Rule::no_handler,
+     R"m(tid[4] = T::create("trigger_handle_4");)m",
+     R"m(trigger 4 has no handler: define void trigger_handle_4() { under a comment that begins "Round 9 ends.", )m"
+     "and list it in stage_unit"},
     {"a handler beyond the last trigger",
      {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
       {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
