@@ -28,9 +28,6 @@ bool comment_alone(const SplitLine& line) {
 // A line of code that is commented out, rather than words.
 bool commented_out(const SplitLine& line) {
     const std::string_view words = words_of(line.comment.value_or(""));
-    for (const std::string_view start : {"T::", "trigger::", "tid[", "util::", "void "}) {
-        if (words.starts_with(start)) return true;
-    }
     return words.ends_with(';') || words.ends_with('{') || words.ends_with('}');
 }
 

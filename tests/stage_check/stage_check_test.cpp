@@ -1003,6 +1003,82 @@ const std::vector<Sample> samples = {
      "trigger_handle_4: names trigger 9, which the stage lacks: TRIGGER takes (trigger_no, switch), and the "
      "stage's triggers are 1 to 3"},
 
+    {"a handler kept beyond the last trigger, which runs nothing",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {h3_body + "}\n", h3_body + "}\n\n// Deliberate (never_created): a spare.\nvoid trigger_handle_4() {\n"
+                                  "    T::exec_action(T::action::TRIGGER, 3, 1);\n}\n"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) in a handler that runs"},
+    {"a kind slip beside a value out of range, neither kept",
+     {{h3_body, "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::moral::INCREASED, -48, 6725);\n"}},
+     Rule::argument_kind,
+     "-48",
+     "trigger 3: APPEAR_REINFORCEMENT's army_type takes a G::armytype, not G::moral::INCREASED"},
+    {"a trigger number below 0",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, -2, 0);"}},
+     Rule::arguments,
+     "TRIGGER, -2, 0",
+     "trigger 1: TRIGGER takes (trigger_no, switch), not (-2, 0)"},
+    {"a malformed call that names a relay, before a relay whose comment is wrong",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);"},
+      {"// Relay, run by trigger 1.", "// Relay, run by trigger 2."}},
+     Rule::arguments,
+     "TRIGGER, 2, 2",
+     "trigger 1: TRIGGER takes (trigger_no, switch), not (2, 2)",
+     {},
+     0,
+     {{Rule::cue, "// Relay, run by trigger 2.",
+       R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
+       R"m(2.")m"}}},
+    {"a trigger without a handler, before one whose comment is wrong",
+     {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\nvoid "
+       "trigger_handle_2() {\n"
+       "    T::exec_action(T::action::TRIGGER, 1, 0);\n"
+       "    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 2, G::moral::INCREASED);\n}\n\n",
+       ""},
+      {"trigger_handle_1, trigger_handle_2, trigger_handle_3>", "trigger_handle_1>"},
+      {"// Relay, run by trigger 1.", "// Relay, run by trigger 2."}},
+     Rule::no_handler,
+     R"m(tid[2] = T::create("trigger_handle_2");)m",
+     R"m(trigger 2 has no handler: define void trigger_handle_2() { under a comment that begins "Round 6 )m"
+     R"m(begins.", and list it in stage_unit)m",
+     {},
+     0,
+     {{Rule::left_out, "extern const", "stage_unit leaves out trigger_handle_3"},
+      {Rule::cue, "// Relay, run by trigger 2.",
+       R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
+       R"m(2.")m"}}},
+    {"a comment that fits another trigger's event, which does not fit it back",
+     {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ROUND_BEGIN, 6"},
+      {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::ROUND_BEGIN, 7"}},
+     Rule::cue,
+     "// Area 4100 is attacked.",
+     R"m(trigger 1 waits for ROUND_BEGIN(6) at line [[tid[1], T::event::ROUND_BEGIN]], but its comment begins )m"
+     R"m("Area 4100 is attacked.": begin it "Round 6 begins.", or mend the event)m",
+     {},
+     0,
+     {{Rule::cue, "// Round 6 begins.",
+       R"m(trigger 2 waits for ROUND_BEGIN(7) at line [[tid[2], T::event::ROUND_BEGIN]], but its comment begins )m"
+       R"m("Round 6 begins.": begin it "Round 7 begins.", or mend the event)m"}}},
+    {"the events of the first and last of three triggers swapped, and the middle one's comment wrong",
+     {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ROUND_END, 9"},
+      {"tid[3], T::event::NONE", "tid[3], T::event::AREA_BE_ATTACKED, 4100"},
+      {"// Relay, run by trigger 1.", "// Round 9 ends."},
+      {"// Round 6 begins.", "// Round 5 begins."},
+      {"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
+     Rule::cue,
+     "tid[1], T::event::ROUND_END",
+     R"m(the events of triggers 1 and 3 are swapped: their comments begin "Area 4100 is attacked." and "Round 9 )m"
+     R"m(ends.", so swap the event at this line with the one at line [[tid[3], T::event::AREA]])m",
+     {},
+     0,
+     {{Rule::cue, "// Round 5 begins.",
+       R"m(trigger 2 waits for ROUND_BEGIN(6) at line [[tid[2], T::event::ROUND_BEGIN]], but its comment begins )m"
+       R"m("Round 5 begins.": begin it "Round 6 begins.", or mend the event)m"}}},
+
     // The markers themselves.
     {"a marker that keeps its slip and gives no reason",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (arguments)"}},
@@ -1638,6 +1714,22 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
         listed += ", " + handler_name(k);
     }
     probes.emplace_back(relays + "\nextern const StageUnit unit = stage_unit<" + listed + ">;\n", unreached);
+    // A trigger that the stage lacks, told with the triggers that it has.
+    const std::string runs_trigger_2 = "    T::exec_action(T::action::TRIGGER, 2, 1);\n}\n";
+    probes.emplace_back(
+        one_trigger + runs_trigger_2 + one_unit,
+        Findings{{Rule::trigger_named, 9,
+                  "trigger 1: names trigger 2, which the stage lacks: TRIGGER takes (trigger_no, "
+                  "switch), and the stage's one trigger is 1"}});
+    probes.emplace_back(
+        "void init() {\n}\n\nvoid trigger_handle_1() {\n" + runs_trigger_2 +
+            "\nextern const StageUnit unit = stage_unit<init, trigger_handle_1>;\n",
+        Findings{{Rule::never_created, 4,
+                  "trigger_handle_1 is bound, but init creates no trigger 1: create it in init, or "
+                  "drop trigger_handle_1 and its place in stage_unit"},
+                 {Rule::trigger_named, 5,
+                  "trigger_handle_1: names trigger 2, which the stage lacks: TRIGGER takes "
+                  "(trigger_no, switch), and the stage creates none"}});
     // Texts far longer than a stage's, which are read as any other, once.
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
     probes.emplace_back("// " + std::string(40000, 'x') + "\r\n" + least_stage, Findings{});
