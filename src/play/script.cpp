@@ -125,9 +125,13 @@ Step read_step(Words& words, Transcript& transcript) {
 std::optional<std::string> read_line(std::istream& script) {
     std::string line;
     for (char c = 0; script.get(c);) {
-        if (c == '\n') return line;
+        if (c == '\n') {
+            if (line.ends_with('\r')) line.pop_back();
+            return line;
+        }
         line += c;
-        if (line.size() > longest_line) return line;
+        const bool may_begin_line_end = line.size() == longest_line + 1 && c == '\r';
+        if (line.size() > longest_line && !may_begin_line_end) return line;
     }
     if (line.empty() || script.bad()) return std::nullopt;
     return line;
