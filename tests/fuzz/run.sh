@@ -24,7 +24,7 @@ for target in stage_text script; do
     "${target}_seeds" | xargs cp -t "$corpus"
     if ! "$build/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
         -artifact_prefix="$found/" "$corpus" "$root/tests/fuzz/cases/$target" >"$log" 2>&1; then
-        tail -n 40 "$log" >&2
+        grep -Ev '^(#[0-9]+|INFO:|"|###### )' "$log" | tail -n 60 >&2
         input=$(find "$found" -type f -print -quit)
         if [[ -z $input ]]; then
             echo "make fuzz: the $target fuzz target failed before it tried an input; its output is in $log." >&2
