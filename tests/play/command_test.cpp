@@ -568,11 +568,16 @@ TEST(Command, GreetsAndGoesOnAfterABadLineOnlyForAPlayerAtATerminal) {
     EXPECT_EQ(outcome.err, script + ":2: expected a command, found \"fly\"\n");
 }
 
+// The mark is no part of the first line, which may then be of the greatest length.
 TEST(Command, PlaysAScriptThatBeginsWithAByteOrderMark) {
     const Outcome outcome = play(empty::id, "\xEF\xBB\xBFround\n\xEF\xBB\xBFround\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "round 1\n");
     EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"???round\"\n");
+
+    const Outcome longest = play(empty::id, "\xEF\xBB\xBFround #" + std::string(4089, 'x') + "\nfly\n");
+    EXPECT_EQ(longest.out, "round 1\n");
+    EXPECT_EQ(longest.err, "<stdin>:2: expected a command, found \"fly\"\n");
 }
 
 }  // namespace
