@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run.sh <build directory> <seconds>: runs each fuzz target of that build for so many seconds, from a corpus
-# made anew in the build tree: the real stages or the example scripts, and the target's kept cases, which it
-# tries first. An input that breaks a target stops the run, with where it was saved.
+# made anew in the build tree of the real stages or the example scripts, and from the target's kept cases,
+# which it tries before any input of its own. An input that breaks a target stops the run, which then says
+# where that input was saved.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -11,7 +12,7 @@ seconds=$2
 stage_text_seeds() { find "$root/src/scenario/trigger" -name '*.cpp'; }
 script_seeds() { find "$root/examples/scripts" -name '*.txt'; }
 
-# Far beyond what an input takes on a busy machine, a few milliseconds, so that only a fault reaches them.
+# An input takes milliseconds, so that only a fault comes near these limits, however busy the machine.
 limits=(-timeout=60 -rss_limit_mb=4096)
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
@@ -21,7 +22,7 @@ for target in stage_text script; do
     log=$build/$target.log
     rm -rf "$corpus" "$found"
     mkdir -p "$corpus" "$found"
-    "${target}_seeds" | xargs cp -t "$corpus"
+    "${target}_seeds" | xargs -r cp -t "$corpus"
     if ! "$build/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
         -artifact_prefix="$found/" "$corpus" "$root/tests/fuzz/cases/$target" >"$log" 2>&1; then
         grep -Ev '^(#[0-9]+|INFO:|"|###### )' "$log" | tail -n 60 >&2
