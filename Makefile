@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 SOURCES = $(shell find src tests bench examples -name '*.h' -o -name '*.cpp')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(CMAKE_BUILD_PARALLEL_LEVEL)
 
-.PHONY: run test sanitize bench packaging lint format clean
+.PHONY: run test sanitize bench fuzz packaging lint format clean
 
 run: build-release
 	build/release/scenario-play 10104 examples/scripts/10104-either-or.txt
@@ -26,6 +26,11 @@ bench: build-bench
 	build/bench/bench/layer_bench $(BENCH_FLAGS)
 	build/bench/bench/standin_bench $(BENCH_FLAGS)
 	build/bench/bench/stage_check_bench $(BENCH_FLAGS)
+
+# Each fuzz target for FUZZ_SECONDS, after its kept cases; tests/fuzz/run.sh says from what corpus.
+FUZZ_SECONDS ?= 30
+fuzz: build-fuzz
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 # Installs the layer and tries it from a game both ways, with find_package and with add_subdirectory; then
 # checks what make test, make run and make bench leave after a stage changes, and what make lint refuses.

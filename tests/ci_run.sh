@@ -36,7 +36,7 @@ as_root=""
 ((EUID == 0)) || as_root="sudo "
 expected="${as_root}apt-get update
 ${as_root}apt-get install $missing"
-for check in lint test sanitize run packaging bench; do
+for check in lint test sanitize fuzz run packaging bench; do
     expected+=$'\n'"make $check in $root with CXX=g++"
 done
 if [[ $(<"$log") != "$expected" ]]; then

@@ -21,9 +21,6 @@ namespace {
 
 enum Status { success = 0, failure = 1, wrong_usage = 2 };
 
-// Some editors begin a file with one; it is no part of the first line.
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
 constexpr std::string_view help_text = R"(
 Plays the stage with id STAGE on the stand-in host and prints what its triggers do.
 SCRIPT, or else standard input, says what happens: one command a line, # starts a comment.
@@ -121,9 +118,8 @@ Status play(int stage_id, const std::string& script_name, const Console& console
     standin::Game game(stage_id, transcript, loader);
     for (std::size_t line_number = 1; console.out.flush(); ++line_number) {
         errno = 0;
-        std::optional<std::string> line = read_line(console.in);
+        const std::optional<std::string> line = read_line(console.in, line_number == 1);
         if (!line) break;
-        if (line_number == 1 && line->starts_with(byte_order_mark)) line->erase(0, byte_order_mark.size());
         try {
             play_line(*line, game, transcript);
         } catch (const standin::Refusal& refusal) {

@@ -122,12 +122,19 @@ Step read_step(Words& words, Transcript& transcript) {
 
 }  // namespace
 
-std::optional<std::string> read_line(std::istream& script) {
+std::optional<std::string> read_line(std::istream& script, bool first) {
+    // Some editors begin a file with one; it is no part of the first line.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     std::string line;
     for (char c = 0; script.get(c);) {
-        if (c == '\n') return line;
+        if (c == '\n') {
+            if (line.ends_with('\r')) line.pop_back();
+            return line;
+        }
         line += c;
-        if (line.size() > longest_line) return line;
+        if (first && line == byte_order_mark) line.clear();
+        const bool may_begin_line_end = line.size() == longest_line + 1 && c == '\r';
+        if (line.size() > longest_line && !may_begin_line_end) return line;
     }
     if (line.empty() || script.bad()) return std::nullopt;
     return line;

@@ -341,11 +341,22 @@ TEST(Command, ShowsTheOrdersThatAStageHasGiven) {
                                  "     2  country 1, group 5, waiting, pursues group 2\n"));
 }
 
-// A line is read whole up to that length, so the next line's number stays right.
-TEST(Command, PlaysALineOfTheGreatestLength) {
-    const Outcome outcome = play(empty::id, "round #" + std::string(4089, 'x') + "\nfly\n");
-    EXPECT_EQ(outcome.out, "round 1\n");
-    EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"fly\"\n");
+// A line is read whole up to that length, and its end, LF or CR LF, is no part of it, so the next line's
+// number stays right. One character longer, it is refused, and a player's next line is the next line.
+TEST(Command, PlaysALineOfTheGreatestLengthWhateverItsEnd) {
+    const std::string longest = "round #" + std::string(4089, 'x');
+    for (const std::string ending : {"\n", "\r\n"}) {
+        SCOPED_TRACE(ending == "\n" ? "LF" : "CR LF");
+        const Outcome played = play(empty::id, longest + ending + "fly" + ending);
+        EXPECT_EQ(played.out, "round 1\n");
+        EXPECT_EQ(played.err, "<stdin>:2: expected a command, found \"fly\"\n");
+
+        const std::string too_long = "<stdin>:1: the line is longer than 4096 characters\n";
+        EXPECT_EQ(play(empty::id, longest + 'x' + ending + "round" + ending).err, too_long);
+        const Outcome typed = play(empty::id, longest + 'x' + ending + "round" + ending, true);
+        EXPECT_EQ(typed.out, "round 1\n");
+        EXPECT_EQ(typed.err, greeting(empty::id) + too_long);
+    }
 }
 
 TEST(Transcript, WritesDownWhateverAUnitSends) {
@@ -581,11 +592,16 @@ TEST(Command, GreetsAndGoesOnAfterABadLineOnlyForAPlayerAtATerminal) {
     EXPECT_EQ(outcome.err, script + ":2: expected a command, found \"fly\"\n");
 }
 
+// The mark is no part of the first line, which may then be of the greatest length.
 TEST(Command, PlaysAScriptThatBeginsWithAByteOrderMark) {
     const Outcome outcome = play(empty::id, "\xEF\xBB\xBFround\n\xEF\xBB\xBFround\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "round 1\n");
     EXPECT_EQ(outcome.err, "<stdin>:2: expected a command, found \"???round\"\n");
+
+    const Outcome longest = play(empty::id, "\xEF\xBB\xBFround #" + std::string(4089, 'x') + "\nfly\n");
+    EXPECT_EQ(longest.out, "round 1\n");
+    EXPECT_EQ(longest.err, "<stdin>:2: expected a command, found \"fly\"\n");
 }
 
 }  // namespace
