@@ -2,6 +2,7 @@
 
 #include "deliberate.h"
 #include "entry_point.h"
+#include "stage_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,9 +36,10 @@ void run_one_input(std::string_view text) {
     const stage_check::Verdict verdict = stage_check::check_text(stage_id_of(text), text);
     if (!std::ranges::is_sorted(verdict.findings, {}, &Finding::line))
         broken_promise("findings come by line");
-    const auto lines = std::ranges::count(text, '\n') + 1;
+    // As the compiler counts them; an empty text's finding stands at its first.
+    const auto lines = std::max<std::size_t>(1, stage_check::lines_of(text).size());
     for (const Finding& finding : verdict.findings) {
-        if (finding.line < 1 || finding.line > lines)
+        if (finding.line < 1 || static_cast<std::size_t>(finding.line) > lines)
             broken_promise("each finding stands at a line of the text");
         if (finding.message.empty() || stage_check::rule_name(finding.rule).empty()) {
             broken_promise("each finding names its slip and its rule");
