@@ -252,10 +252,11 @@ TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderDialoguesAndMarkers) {
 // A slip of the form stops the check before the rules whose findings a marker keeps.
 TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
     const std::string text =
-        "void init() {\n    int rounds = 6;  // Deliberate (form): why.\n}\n// Deliberate (cue): why.\n"
-        "extern const StageUnit unit = stage_unit<init>;\n";
+        "#include <scenario/trigger/stage.h>\nvoid init() {\n    int rounds = 6;  // Deliberate (form): "
+        "why.\n}\n"
+        "// Deliberate (cue): why.\nextern const StageUnit unit = stage_unit<init>;\n";
     EXPECT_EQ(shown(check_text(11701, text).findings),
-              (std::vector<std::string>{"2 form: init may hold tid[k] = T::create(\"trigger_handle_k\") and "
+              (std::vector<std::string>{"3 form: init may hold tid[k] = T::create(\"trigger_handle_k\") and "
                                         "T::add_event(tid[k], T::event::NAME, ...), one call a line, and not "
                                         "\"int rounds = 6;\""}));
 }

@@ -47,7 +47,7 @@ std::optional<Marker> marker_in(int number, const SplitLine& line) {
     rest = trimmed(rest);
     // "deliberate" in a sentence of its own is no marker; "deliberate (cue):" is one, mistyped.
     if (!capital && !rest.starts_with('(')) return std::nullopt;
-    Marker read{number, number, number, std::nullopt, false, false, capital, {}};
+    Marker read{number, number, number, std::nullopt, false, false, capital, number, {}};
     if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
         const std::string_view rule = trimmed(rest.substr(1, close - 1));
         if (!rule.empty()) read.rule = std::string(rule);
@@ -66,7 +66,7 @@ bool opens_routine(std::string_view line) {
 // Where a marker on a line of its own reaches: past its reason, to the line that it keeps, and over a
 // handler's comment to the handler's first line.
 void place_alone(Marker& marker, const std::vector<std::string_view>& lines,
-                 const std::vector<SplitLine>& split) {
+                 const std::vector<SplitLine>& split, const std::vector<std::size_t>& words_end) {
     const auto n = split.size();
     auto reason = static_cast<std::size_t>(marker.line - 1);
     while (marker.has_reason && reason + 1 < n && comment_alone(split[reason + 1]) &&
@@ -74,13 +74,23 @@ void place_alone(Marker& marker, const std::vector<std::string_view>& lines,
            !ends_sentence(words_of(*split[reason].comment))) {
         ++reason;
     }
+    marker.reason_last = static_cast<int>(reason) + 1;
     const std::size_t next = reason + 1;
     marker.first_kept = marker.last_kept = static_cast<int>(next) + 1;
     if (next < n && comment_alone(split[next]) && !commented_out(split[next])) {
-        std::size_t below = next;
-        while (below < n && comment_alone(split[below]) && !commented_out(split[below])) ++below;
+        const std::size_t below = words_end[next];
         if (below < n && opens_routine(lines[below])) marker.last_kept = static_cast<int>(below) + 1;
     }
+}
+
+// For each line, the first at or below it that is not a comment of words: found once for all the markers,
+// however many of them stand in a row.
+std::vector<std::size_t> ends_of_words(const std::vector<SplitLine>& split) {
+    std::vector<std::size_t> ends(split.size() + 1, split.size());
+    for (std::size_t i = split.size(); i-- > 0;) {
+        ends[i] = comment_alone(split[i]) && !commented_out(split[i]) ? ends[i + 1] : i;
+    }
+    return ends;
 }
 
 // "line 17 has", "lines 30 to 32 have"
@@ -167,6 +177,13 @@ private:
         }
         const std::string none = "the marker keeps a finding of the rule " + *marker.rule + ", and " +
                                  kept_lines_have(marker) + " none";
+        for (int line = marker.line + 1; line <= marker.reason_last; ++line) {
+            if (const auto swallowed = find(*rule, line)) {
+                absorbed_.insert(*swallowed);
+                return none + ", but line " + std::to_string(line) +
+                       " has, which the marker reads as its reason: end the reason with a full stop above it";
+            }
+        }
         for (const int line : marker.beside) {
             if (const auto off = find(*rule, line)) {
                 absorbed_.insert(*off);
@@ -220,11 +237,12 @@ std::vector<Marker> markers_in(std::string_view text) {
     const std::vector<std::string_view> lines = lines_of(text);
     std::vector<SplitLine> split;
     for (const std::string_view line : lines) split.push_back(split_line(line));
+    const std::vector<std::size_t> words_end = ends_of_words(split);
     std::vector<Marker> markers;
     for (std::size_t i = 0; i < split.size(); ++i) {
         std::optional<Marker> marker = marker_in(static_cast<int>(i) + 1, split[i]);
         if (!marker) continue;
-        if (marker->alone) place_alone(*marker, lines, split);
+        if (marker->alone) place_alone(*marker, lines, split, words_end);
         marker->beside = beside(*marker, split);
         markers.push_back(*marker);
     }

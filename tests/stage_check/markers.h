@@ -23,6 +23,7 @@ struct Marker {
     bool has_reason = false;          ///< ": why" after the brackets.
     bool alone = false;               ///< On a line of its own.
     bool capital = true;              ///< Begun "Deliberate", not "deliberate".
+    int reason_last;                  ///< The last line over which its reason runs on.
     /// The lines beside its reach, where the finding that it was written for stands if it is one line off.
     std::vector<int> beside;
 

@@ -161,6 +161,7 @@ public:
         handlers_ = listed_handlers(unit);
         check_handlers_against_triggers(unit);
         for (const RoutineText& routine : stage_.routines) judge_calls(routine);
+        find_runners();
         check_marks();
         judge_relays_and_cues();
         return {keeping_.judged(std::move(findings_), stage_), true, std::move(marked_dialogues_)};
@@ -268,6 +269,7 @@ private:
                 }
                 triggers_ = k + 1;
                 create_lines_[triggers_] = statement.line;
+                created_names_[triggers_] = statement.name;
                 if (statement.name != handler_name(triggers_)) {
                     report(Rule::created_name, statement.line,
                            trigger_no(triggers_) + ": created as \"" + statement.name + "\", not \"" +
@@ -346,10 +348,8 @@ private:
         using enum Statement::Kind;
         const bool in_init = routine.name == "init";
         const int k = handler_number(routine.name);
-        // The runs that init and the triggers order; a routine that is bound to no trigger runs nothing.
-        const std::optional<int> runner = in_init                    ? std::optional<int>(0)
-                                          : k >= 1 && k <= triggers_ ? std::optional<int>(k)
-                                                                     : std::nullopt;
+        // The runs that init and the handlers that triggers run order, by the routine's number.
+        const std::optional<int> runner = in_init || runs_a_trigger(k) ? std::optional<int>(k) : std::nullopt;
         const std::string who = routine_who(routine, triggers_);
         for (const Statement& statement : routine.statements) {
             if (!in_init && (statement.kind == create || statement.kind == add_event)) {
@@ -395,9 +395,27 @@ private:
         // A call that a marker keeps malformed runs nothing, as the stand-in plays it.
         if (!runner || !signature_of(statement).accepts(values)) return;
         if (action == trigger::action::DELAY_TRIGGER) {
-            runners_[other].emplace(*runner, std::get<int>(values[1]));
+            routine_runs_[*runner].emplace(other, std::get<int>(values[1]));
         } else if (values[1] == Argument{1}) {
-            runners_[other].emplace(*runner, std::nullopt);
+            routine_runs_[*runner].emplace(other, std::nullopt);
+        }
+    }
+
+    // Whether some trigger is created under the name of handler k, which the unit binds.
+    bool runs_a_trigger(int k) const {
+        return k >= 1 && k <= handlers_ && std::ranges::any_of(created_names_, [&](const auto& created) {
+                   return created.second == handler_name(k);
+               });
+    }
+
+    // A trigger runs the routine that it is created under, so a relay's runners are the triggers whose
+    // routines run it, and init; a handler that the unit leaves out is run by none.
+    void find_runners() {
+        for (const auto& [relay, rounds] : routine_runs_[0]) runners_[relay].emplace(0, rounds);
+        for (int k = 1; k <= triggers_; ++k) {
+            const int routine = handler_number(created_names_[k]);
+            if (routine < 1 || routine > handlers_) continue;
+            for (const auto& [relay, rounds] : routine_runs_[routine]) runners_[relay].emplace(k, rounds);
         }
     }
 
@@ -547,7 +565,14 @@ private:
         const std::string listed = ", and add " + std::to_string(stage_.stage_id) +
                                    " to the row of such ids in the guide's odd values";
         if (marks_another) {
-            message += ", and the comment above it marks another as deliberate: mend the id or the mark";
+            std::string others;
+            for (const int index : comments_of(statement)) {
+                for (const std::string& other : comment(index).marked_ids) {
+                    others += (others.empty() ? "" : " and ") + other;
+                }
+            }
+            message += ", and the comment above it marks " + others + " as deliberate, not " + id +
+                       ": mend the id, or mark it too";
         } else {
             message += std::string(!numbered ? ": drop it" : ": use one of them") +
                        ", or keep it with \"// Id " + id + " is deliberate: why\" above it" + listed;
@@ -735,6 +760,9 @@ private:
     int triggers_ = 0;
     int handlers_ = 0;
     std::map<int, int> create_lines_;
+    std::map<int, std::string> created_names_;
+    std::map<int, std::set<std::pair<int, std::optional<int>>>>
+        routine_runs_;  // Relay and delay, by routine.
     std::vector<int> without_handlers_;
     std::map<int, const Statement*> events_;
     std::map<int, Slip> event_slips_;

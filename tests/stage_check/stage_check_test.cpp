@@ -639,7 +639,7 @@ const std::vector<Sample> samples = {
      Rule::dialogue,
      "T::exec_action(T::action::DIALOGUE, 11612);",
      "trigger 3: DIALOGUE(11612) is none of the stage's ids, 11711 to 11720, and the comment above it marks "
-     "another as deliberate: mend the id or the mark"},
+     "11621 as deliberate, not 11612: mend the id, or mark it too"},
     {"a mark that no dialogue id needs",
      {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
        "    // Id 11711 is deliberate: the host shows its own text.\n    T::exec_action(T::action::TRIGGER, "
@@ -660,7 +660,7 @@ const std::vector<Sample> samples = {
      Rule::dialogue,
      "DIALOGUE, 11621",
      "trigger 3: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720, and the comment above it marks "
-     "another as deliberate: mend the id or the mark"},
+     "2147483648 as deliberate, not 11621: mend the id, or mark it too"},
     {"a mark of an id beyond any number, that no dialogue id needs",
      {{h3_body, "    // Ids 11621 and 99999999999999999999 are deliberate: the host shows its own texts.\n" +
                     odd_dialogue}},
@@ -802,6 +802,57 @@ const std::vector<Sample> samples = {
      Rule::form,
      "// Relay, run by trigger 1. \\",
      R"m(this line ends in "\", which joins the next line to it as C++ reads them: remove the backslash)m"},
+    {"a line that ends in a backslash and a blank",
+     {{"// Relay, run by trigger 1.", "// Relay, run by trigger 1. \\ "}},
+     Rule::form,
+     "// Relay, run by trigger 1. \\ ",
+     R"m(this line ends in "\", which joins the next line to it as C++ reads them: remove the backslash)m"},
+    {"a NUL byte in a comment",
+     {{"// Relay, run by trigger 1.", std::string("// Relay, run by trigger 1.") + '\0'}},
+     Rule::form,
+     "// Relay, run by trigger 1.",
+     "this line holds a NUL byte: remove it"},
+    {"a number beyond an int",
+     {{"GROUP, 1, 4259", "GROUP, 1, -2147483648"}},
+     Rule::form,
+     "-2147483648",
+     "C++ reads -2147483648 as a long, but an argument is an int, from -2147483647 to 2147483647: write a "
+     "number within them"},
+    {"a file without the stage's header",
+     {{"#include <scenario/trigger/stage.h>\n", "// A stage.\n"}},
+     Rule::form,
+     "// A stage.",
+     "the file does not include the stage's header: begin it with #include <scenario/trigger/stage.h>"},
+    {"T:: without its declaration",
+     {{"using T = trigger;\n", ""}},
+     Rule::form,
+     "tid[1] = T::create",
+     R"m(T:: is used here, but nothing above declares it: write "using T = trigger;" below the namespace's )m"
+     "opening line"},
+    {"tid without its declaration",
+     {{"    TriggerIds tid;\n", ""}},
+     Rule::form,
+     "tid[1] = T::create",
+     R"m(tid[ is used here, but nothing above declares it: write "TriggerIds tid;" as init's first line)m"},
+    {"a handler defined below the unit",
+     {{"// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n" + h3_body + "}\n\n", ""},
+      {unit_line + "\n",
+       unit_line + "\n\n// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n" + h3_body + "}\n"}},
+     Rule::form,
+     "void trigger_handle_3() {",
+     "define trigger_handle_3 above the unit's definition at line [[extern const]], which can bind only the "
+     "routines above it"},
+    {"a unit defined twice",
+     {{unit_line + "\n", unit_line + "\n" + unit_line + "\n"}},
+     Rule::form,
+     "trigger_handle_3>;\n" + unit_line,
+     "the unit is defined a second time here, first at line [[}\n\nextern const]]: a stage defines it once"},
+    {"a comment in /* */ that is never closed",
+     {{"// Round 6 begins.", "/* Round 6 begins."}},
+     Rule::form,
+     "/* Round 6",
+     R"m(write comments with // at the start of each line, not "/* Round 6 begins. Deadline for trigger 1, )m"
+     R"m(which switches it off by coming first.")m"},
     {"a colour in hexadecimal digits as C++ writes them",
      {{h3_body, "    T::exec_action(T::action::CHANGE_ALLIANCE, 9, 2, 0, 0xC61E00);\n"}},
      Rule::form,
@@ -1079,6 +1130,92 @@ const std::vector<Sample> samples = {
        R"m(trigger 2 waits for ROUND_BEGIN(6) at line [[tid[2], T::event::ROUND_BEGIN]], but its comment begins )m"
        R"m("Round 5 begins.": begin it "Round 6 begins.", or mend the event)m"}}},
 
+    {"a handler kept beyond the last trigger, whose malformed call runs nothing",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {h3_body + "}\n", h3_body + "}\n\n// Deliberate (never_created): a spare.\nvoid trigger_handle_4() {\n"
+                                  "    T::exec_action(T::action::TRIGGER, 3, 2);\n}\n"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) in a handler that runs",
+     {},
+     0,
+     {{Rule::arguments, "TRIGGER, 3, 2",
+       "trigger_handle_4: TRIGGER takes (trigger_no, switch), not (3, 2)"}}},
+    {"a delay kept out of range, which runs nothing",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::DELAY_TRIGGER, 3, -1);  // Deliberate (arguments): so."}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) in a handler that runs"},
+    {"a handler that the unit leaves out, kept, whose run reaches nothing",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
+      {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n"
+                                  "    T::exec_action(T::action::TRIGGER, 3, 1);\n}\n"},
+      {"T::action::TRIGGER, 3, 1);\n}\n\n// Round 6", "T::action::RESCUE, 8);\n}\n\n// Round 6"},
+      {unit_line, unit_line + "  // Deliberate (left_out): trigger 4 waits."}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) in a handler that runs"},
+    {"a trigger kept under another trigger's name runs that one's handler",
+     {{"T::create(\"trigger_handle_2\");",
+       "T::create(\"trigger_handle_3\");  // Deliberate (created_name): so."},
+      {"T::event::NONE", "T::event::ROUND_END, 9"},
+      {"// Relay, run by trigger 1.", "// Round 9 ends."},
+      {"T::action::TRIGGER, 3, 1);", "T::action::RESCUE, 8);"},
+      {h3_body, "    T::exec_action(T::action::TRIGGER, 4, 1);\n"},
+      {"    T::add_event(tid[3], T::event::ROUND_END, 9);\n",
+       "    T::add_event(tid[3], T::event::ROUND_END, 9);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::NONE);\n"},
+      {h3_body.substr(0, 0) + "\nextern const",
+       "\n// Relay, run by trigger 3.\nvoid trigger_handle_4() {\n"
+       "    T::exec_action(T::action::RESCUE, 4);\n}\n\nextern const"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::cue,
+     "// Relay, run by trigger 3.",
+     R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 2 or 3.", not "Relay, run by )m"
+     R"m(trigger 3.")m"},
+    {"a handler that attaches an event",
+     {{h3_body, h3_body + "    T::add_event(tid[3], T::event::ROUND_BEGIN, 7);\n"}},
+     Rule::routine_kind,
+     "ROUND_BEGIN, 7",
+     "trigger 3's handler does more than act and log: move T::add_event(tid[3], T::event::ROUND_BEGIN, 7); "
+     "into init"},
+    {"a handler's number with a leading zero",
+     {{h3_body + "}\n", h3_body + "}\n\nvoid trigger_handle_03() {\n" + h3_body + "}\n"}},
+     Rule::never_created,
+     "void trigger_handle_03() {",
+     "trigger_handle_03 is none of the stage's routines, which are init and its triggers' handlers: drop it, "
+     "or "
+     "make it the handler of a trigger that init creates"},
+    {"a marker whose reason is empty",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (arguments):"}},
+     Rule::deliberate,
+     "TRIGGER, 2, 2",
+     R"m(the marker gives no reason: say why after its rule, as in "// Deliberate (arguments): why")m"},
+    {"a marker whose reason runs on into a commented-out call",
+     {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
+       "    // Deliberate (arguments): the host reads it\n    // T::exec_action(T::action::TRIGGER, 2, 0);\n"
+       "    T::exec_action(T::action::TRIGGER, 2, 2);\n"}},
+     Rule::deliberate,
+     "// Deliberate (arguments)",
+     "the marker keeps a finding of the rule arguments, and line [[// T::exec_action]] has none: drop the "
+     "marker",
+     {},
+     0,
+     {{Rule::arguments, "TRIGGER, 2, 2", "trigger 1: TRIGGER takes (trigger_no, switch), not (2, 2)"}}},
+    {"a marker whose reason runs on over the handler's comment",
+     {{"// Round 6 begins.", "// Deliberate (cue): the host reads it so\n// Round 6 starts."}},
+     Rule::deliberate,
+     "// Deliberate (cue)",
+     "the marker keeps a finding of the rule cue, and line [[void trigger_handle_2]] has none, but line [[// "
+     "Round 6 "
+     "starts.]] has, which the marker reads as its reason: end the reason with a full stop above it"},
+
     // The markers themselves.
     {"a marker that keeps its slip and gives no reason",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (arguments)"}},
@@ -1168,6 +1305,12 @@ const std::vector<Clean> clean_samples = {
      {{h3_body, "    // Group 1 comes in.\r" + h3_body}}},
     {"a text that holds escaped quotes and two slashes",
      {{h3_body, "    util::log(\"say \\\"go\\\" // now\");\n" + h3_body}}},
+    {"a kind kept, whose number is none of the kind that its place takes",
+     {{"G::moral::INCREASED);", "G::ai::ESCAPE);  // Deliberate (argument_kind): the host reads 4 so."}}},
+    {"an event that trigger.h reserves, kept, under the comment that it never runs",
+     {{"T::event::NONE);", "T::event::GROUP_ARMY_RANGE);  // Deliberate (arguments): for a later host."},
+      {"// Relay, run by trigger 1.", "// Waits for GROUP_ARMY_RANGE(), which the stand-in never raises."},
+      {"T::action::TRIGGER, 3, 1);", "T::action::RESCUE, 8);"}}},
     {"a mark whose ids run on over two lines",
      {{h3_body, "    // Ids 11621 and\n    // 10245 are deliberate: texts of stages 11602 and 10204.\n" +
                     odd_dialogue + "    T::exec_action(T::action::DIALOGUE, 10245);\n"}}},
@@ -1387,6 +1530,26 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
     EXPECT_EQ(found, expected);
 }
 
+// Whatever ends its lines, a stage's finding stands at the line that the compiler counts.
+TEST(StageCheck, CountsLinesAsTheCompilerDoes) {
+    const GuideStage stage = guide_stage();
+    const auto [text, problem] =
+        planted(stage.text, {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_BEGINS, 6"}});
+    ASSERT_EQ(problem, "");
+    for (const std::string ending : {"\r\n", "\r", "\n\r"}) {
+        std::string ended;
+        for (const char c : text) ended += c == '\n' ? ending : std::string(1, c);
+        // LF CR is two line breaks, but where a blank line follows, its CR and the next LF make one.
+        const int line = ending == "\n\r" ? 22 : 13;
+        EXPECT_EQ(check_planted(ended, stage.id, {}).findings,
+                  (Findings{{Rule::form, line, "trigger.h names no event ROUND_BEGINS"}}))
+            << "lines that end in "
+            << (ending == "\r\n" ? "CR LF"
+                : ending == "\r" ? "CR"
+                                 : "LF CR");
+    }
+}
+
 // A line of a call in each form that the reader tells apart: in place of trigger 3's action, or as a line of
 // init after the declaration of tid, and the findings that it gives at that line.
 TEST(StageCheck, ReadsEachFormOfACall) {
@@ -1439,8 +1602,8 @@ TEST(StageCheck, ReadsEachFormOfACall) {
          "T::add_event(tid[3], T::action::NONE);",
          {{Rule::form, init_may_hold + R"m("T::add_event(tid[3], T::action::NONE);")m"}}},
         {true,
-         R"m(tid[1234567890] = T::create("trigger_handle_1234567890");)m",
-         {{Rule::form, init_may_hold + R"m("tid[1234567890] = T::create("trigger_handle_1234567890");")m"}}},
+         R"m(tid[9999999999] = T::create("trigger_handle_9999999999");)m",
+         {{Rule::form, init_may_hold + R"m("tid[9999999999] = T::create("trigger_handle_9999999999");")m"}}},
         {true,
          R"m(tid[123456789] = T::create("trigger_handle_123456789");)m",
          {{Rule::numbering,
@@ -1756,7 +1919,14 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     }
     probes.emplace_back(ids_above_a_call + "    T::exec_action(T::action::DIALOGUE, 11711);\n}\n" + one_unit,
                         Findings{});
-    for (const auto& [text, expected] : probes) {
+    // Each below the lines that declare what a stage's calls use, and its findings as many lines lower.
+    const std::string head =
+        "#include <scenario/trigger/stage.h>\nusing T = trigger;\nusing G = gamedefine;\n";
+    for (auto [text, expected] : probes) {
+        if (!text.empty()) {  // An empty file's finding stands at its first line.
+            text.insert(0, head);
+            for (Finding& finding : expected) finding.line += 3;
+        }
         const StageText stage = read_stage(11701, text);
         EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text.substr(0, 200);
     }

@@ -4,8 +4,10 @@
 #include <standin/signatures.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <set>
 #include <utility>
 
 namespace scenario::stage_check {
@@ -261,7 +263,8 @@ private:
             in_block_comment_ = split.code.find("*/", start + 2) == std::string_view::npos;
             return;
         }
-        if (line.ends_with('\\')) {
+        if (line.find('\0') != std::string_view::npos) report("this line holds a NUL byte: remove it");
+        if (trimmed(line).ends_with('\\')) {
             report(
                 "this line ends in \"\\\", which joins the next line to it as C++ reads them: remove the "
                 "backslash");
@@ -281,6 +284,12 @@ private:
     }
 
     void finish() {
+        if (in_block_comment_) return;  // What follows a comment that is never closed is that comment's.
+        if (included_line_ == 0 && (stage_.unit || !stage_.routines.empty())) {
+            report_at(1,
+                      "the file does not include the stage's header: begin it with "
+                      "#include <scenario/trigger/stage.h>");
+        }
         if (where_ == Where::routine)
             report("the file ends inside " + stage_.routines.back().name +
                    ": end it with a \"}\" alone on its line");
@@ -316,13 +325,22 @@ private:
             return;
         }
         const std::string compact = normalized(code);
-        if (compact == "#include<scenario/trigger/stage.h>" || compact == "using T=trigger;" ||
-            compact == "using G=gamedefine;" || compact == "TriggerIds tid;") {
+        if (compact == "#include<scenario/trigger/stage.h>") {
+            included_line_ = line_;
+            return;
+        }
+        if (compact == "using T=trigger;" || compact == "using G=gamedefine;" ||
+            compact == "TriggerIds tid;") {
+            declared_.insert(compact);
             return;
         }
         if (compact == "}") return close_namespace(split);
         if (compact.starts_with("namespace ") && compact.ends_with("{")) return open_namespace(line, compact);
         if (const std::optional<std::string_view> name = opened_routine(line)) {
+            if (stage_.unit) {
+                report("define " + std::string(*name) + " above the unit's definition at line " +
+                       std::to_string(stage_.unit->line) + ", which can bind only the routines above it");
+            }
             begin_routine(std::string(*name), comment, parting);
             if (!line.ends_with('}')) where_ = Where::routine;
         } else if (const std::optional<std::string_view> other = other_routine(line)) {
@@ -334,6 +352,7 @@ private:
             if (!code.ends_with('{') && !code.ends_with('}')) where_ = Where::opening_brace;
         } else if (begins_unit(code)) {
             unit_line_ = line_;
+            unit_text_.clear();
             where_ = Where::unit;
             in_unit(split);
         } else {
@@ -458,7 +477,10 @@ private:
             report(quoted(code) + " holds more than one call: write one call a line");
             return;
         }
-        if (compact == "TriggerIds tid;" && handler_number(stage_.routines.back().name) == 0) return;
+        if (compact == "TriggerIds tid;" && handler_number(stage_.routines.back().name) == 0) {
+            declared_.insert(compact);
+            return;
+        }
         Statement statement{};
         statement.line = line_;
         statement.text = code;
@@ -530,6 +552,7 @@ private:
 
     bool read_statement(std::string_view compact, std::string_view code, Statement& statement) {
         const bool in_init = handler_number(stage_.routines.back().name) == 0;
+        if (!declared_for(compact)) return false;
         using enum Statement::Kind;
         std::string_view rest = compact;
         if (eat(rest, "tid[")) {
@@ -580,6 +603,31 @@ private:
         }
         rest.remove_suffix(2);
         return read_code(statement) && read_arguments(rest, statement);
+    }
+
+    // The names that a call uses must be declared above it, as C++ reads them: each told once, where first
+    // used.
+    bool declared_for(std::string_view compact) {
+        struct Needed {
+            std::string_view used;
+            std::string_view declaration;
+            std::string_view where;
+        };
+        static constexpr std::array<Needed, 3> needed = {{
+            {"T::", "using T=trigger;", "using T = trigger;\" below the namespace's opening line"},
+            {"G::", "using G=gamedefine;", "using G = gamedefine;\" below the namespace's opening line"},
+            {"tid[", "TriggerIds tid;", "TriggerIds tid;\" as init's first line"},
+        }};
+        for (const Needed& each : needed) {
+            if (compact.find(each.used) == std::string_view::npos || declared_.contains(each.declaration) ||
+                !missing_told_.emplace(each.declaration).second) {
+                continue;
+            }
+            report(std::string(each.used) + " is used here, but nothing above declares it: write \"" +
+                   std::string(each.where));
+            return false;
+        }
+        return true;
     }
 
     // The K of tid[K], written as C++ reads it.
@@ -709,11 +757,17 @@ private:
                 problem = as_octal(written, digits);
                 return std::nullopt;
             }
+            // C++ reads -2147483648 as the negation of a long, which no argument takes.
             int value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc{}) return std::nullopt;  // Too great for an int.
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (error != std::errc{}) {
+                problem = "C++ reads " + written +
+                          " as a long, but an argument is an int, from -2147483647 to "
+                          "2147483647: write a number within them";
+                return std::nullopt;
+            }
             static_cast<void>(end);
-            return Written{Written::Form::number, written, value, {}, {}};
+            return Written{Written::Form::number, written, text.starts_with('-') ? -value : value, {}, {}};
         }
         std::string_view name = text;
         if (!eat(name, "G::") && !eat(name, "gamedefine::")) return std::nullopt;
@@ -760,6 +814,10 @@ private:
         unit_text_ += code;
         if (!code.ends_with(';')) return;
         where_ = Where::unit_level;
+        if (stage_.unit) {
+            return report_at(unit_line_, "the unit is defined a second time here, first at line " +
+                                             std::to_string(stage_.unit->line) + ": a stage defines it once");
+        }
         std::string_view rest = unit_text_;
         const std::string compact = normalized(rest);
         rest = compact;
@@ -806,7 +864,10 @@ private:
     int comment_line_ = 0;
     int parting_line_ = 0;  // Of a blank line right after a comment between routines.
     int namespace_line_ = 0;
-    std::string namespace_name_;  // "namespace scenario::stage11701"
+    int included_line_ = 0;
+    std::set<std::string, std::less<>> declared_;      // "using T=trigger;" and the others, as read so far.
+    std::set<std::string, std::less<>> missing_told_;  // Of those, the ones whose lack is told.
+    std::string namespace_name_;                       // "namespace scenario::stage11701"
     int namespace_closed_ = 0;
     bool in_block_comment_ = false;
     int above_ = -1;  // The last comment inside the routine, in stage_.comments.
