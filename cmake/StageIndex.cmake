@@ -52,14 +52,16 @@ function(scenario_write_stage_index output)
         # A copied stage that still has its original's namespace would otherwise fail as duplicate symbols,
         # and a unit that is not extern as an undefined reference, each at every program that links it. The
         # comment that closes a copy's namespace names the original too, and the layout check refuses it.
-        file(STRINGS ${file} namespace REGEX "^namespace scenario::stage[0-9]+ {$" LIMIT_COUNT 1)
-        if(NOT namespace STREQUAL "namespace scenario::stage${id} {")
+        # The lines end as the compiler ends them, and what follows the namespace's brace is the stage check's.
+        file(READ ${file} text)
+        string(REGEX REPLACE "\r\n?" "\n" text "${text}")
+        string(REGEX MATCH "(^|\n)namespace scenario::stage([0-9]+) {" namespace "${text}")
+        if(NOT CMAKE_MATCH_2 STREQUAL id)
             message(FATAL_ERROR "Its namespace must be scenario::stage${id}, as the file's name says:\n"
                 "  ${file}\nWrite the line that opens it and the comment that closes it as:\n"
                 "  namespace scenario::stage${id} {\n  }  // namespace scenario::stage${id}")
         endif()
-        file(STRINGS ${file} unit REGEX "^extern const StageUnit unit =" LIMIT_COUNT 1)
-        if(NOT unit)
+        if(NOT text MATCHES "(^|\n)extern const StageUnit unit =")
             message(FATAL_ERROR "Its unit must be defined as extern const StageUnit unit = stage_unit<init, "
                 "...>; for the index to reach it:\n  ${file}")
         endif()

@@ -23,6 +23,25 @@ expect("${stages}/stage11701.cpp" 0 "")
 expect("${stages}/stage11701.cpp;${stages}/stage11702.cpp" 1 "${two_unknown_codes}")
 expect("${stages}/stage11702.cpp;${stages}/stage11701.cpp" 1 "${two_unknown_codes}")
 
+# Each stage that has such a slip, however many come before it; each path as the compiler would print it.
+string(CONCAT brace_missing "${stages}/stage11703.cpp:17: error: end trigger_handle_1 after this line with a "
+    "\"}\" alone on its line: it runs on into the definition of its unit [form]\n")
+expect("${stages}/stage11702.cpp;${stages}/../stages/stage11703.cpp" 1 "${two_unknown_codes}${brace_missing}")
+expect("${stages}/stage011703.cpp" 1
+    "${stages}/stage011703.cpp: error: not named like a stage unit, stage<id>.cpp\n")
+
+# A NUL byte is read as any other, and the reading goes on past it.
+set(nul_stage ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul/stage11704.cpp)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul)
+string(CONCAT nul_text "#include <scenario/trigger/stage.h>\\n// A\\0 note.\\nvoid init() {\\n"
+    "    T::add_event(tid[1], T::event::NONE);\\n}\\n")
+execute_process(COMMAND printf "${nul_text}" OUTPUT_FILE ${nul_stage})
+string(CONCAT nul_read "${nul_stage}:2: error: this line holds a NUL byte: remove it [form]\n"
+    "${nul_stage}:4: error: T:: is used here, but nothing above declares it: write \"using T = trigger;\" "
+    "below the namespace's opening line [form]\n")
+expect("${nul_stage}" 1 "${nul_read}")
+file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul)
+
 # The files that a list names, as the build gives them; and a list that is not there.
 set(listing ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_stages.txt)
 file(WRITE ${listing} "${stages}/stage11701.cpp\n${stages}/stage11702.cpp\n")

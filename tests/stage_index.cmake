@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${BUILD})
 set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/stage_index -B ${BUILD} -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} "-DFILES=${FILES}")
-foreach(option IN ITEMS NAMESPACE UNIT)
+foreach(option IN ITEMS NAMESPACE UNIT LINE_ENDS NAMESPACE_COMMENT)
     if(DEFINED ${option})
         list(APPEND configure "-D${option}=${${option}}")
     endif()

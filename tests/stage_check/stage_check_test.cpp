@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,9 +41,8 @@ using recording::Function;
 const fs::path guide = SOURCE_DIRECTORY "/docs/designing-stages.md";
 
 std::string read_file(const fs::path& path) {
-    std::string text;
-    std::getline(std::ifstream(path), text, '\0');
-    return text;
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 /// The stage that the guide shows, which the samples below plant their slips in, with its line numbers.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -26,9 +27,8 @@ namespace fs = std::filesystem;
 const fs::path guide = SOURCE_DIRECTORY "/docs/designing-stages.md";
 
 std::string read_file(const fs::path& path) {
-    std::string text;
-    std::getline(std::ifstream(path), text, '\0');
-    return text;
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 // What the built unit does, loaded by a loader of its own, so that no earlier stage's handler hides one

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <span>
@@ -39,9 +40,7 @@ std::optional<int> stage_id_of(const fs::path& file) {
 std::optional<std::string> read_file(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::string text;
-    std::getline(file, text, '\0');
-    return text;
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 // Whether it reported anything of the file.
