@@ -76,11 +76,31 @@ void log_lines_under_long_comments(benchmark::State& state) {
 }
 BENCHMARK(log_lines_under_long_comments);
 
+// Two thousand markers in a row above a call, against as many comment lines of the same length.
+std::string under_comment_lines(const std::string& line) {
+    std::string text = logging_stage();
+    std::string lines;
+    for (int each = 0; each < 2000; ++each) lines += "    // " + line + '\n';
+    text.insert(text.find("() {\n") + 5, lines);
+    return text;
+}
+
+void comment_lines(benchmark::State& state) {
+    check(state, under_comment_lines("Kept as the host reads it: the data want it."));
+}
+BENCHMARK(comment_lines);
+
+void markers_in_a_row(benchmark::State& state) {
+    check(state, under_comment_lines("Deliberate (arguments): the data want it."));
+}
+BENCHMARK(markers_in_a_row);
+
 }  // namespace
 }  // namespace scenario::bench
 
 int main(int argc, char** argv) {
-    return scenario::bench::run_and_compare(
-        argc, argv,
-        {{"relays_that_run_one_another", "plain_triggers"}, {"log_lines_under_long_comments", "log_lines"}});
+    return scenario::bench::run_and_compare(argc, argv,
+                                            {{"relays_that_run_one_another", "plain_triggers"},
+                                             {"log_lines_under_long_comments", "log_lines"},
+                                             {"markers_in_a_row", "comment_lines"}});
 }

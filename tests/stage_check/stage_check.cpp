@@ -654,17 +654,20 @@ private:
         const std::set<int> reached_triggers = reached();
         report_without_handlers(reached_triggers);
         std::vector<Miscued> events_miscued;
+        const std::set<int> symptoms = unreached_symptoms(reached_triggers);
+        bool unreached_stands = false;
         for (int k = 1; k <= triggers_; ++k) {
             const RoutineText* routine = handler(k);
-            if (routine == nullptr) continue;
+            if (routine == nullptr || symptoms.contains(k)) continue;
             if (!reached_triggers.contains(k)) {
-                const bool stands =
-                    report(Rule::unreached_relay, routine->line,
-                           trigger_no(k) +
-                               ": a relay that nothing runs: give it an event, or run it with "
-                               "TRIGGER(" +
-                               std::to_string(k) + ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
-                               ", n) in a handler that runs");
+                const std::vector<int>& others = running_one_another_[k];
+                const bool stands = report(
+                    Rule::unreached_relay, routine->line,
+                    trigger_no(k) + ": a relay that nothing runs" +
+                        (others.empty() ? "" : ", nor " + numbers(others) + ", which it and they alone run") +
+                        ": give it an event, or run it with TRIGGER(" + std::to_string(k) +
+                        ", 1) or DELAY_TRIGGER(" + std::to_string(k) + ", n) in a handler that runs");
+                unreached_stands = unreached_stands || stands;
                 if (!stands) check_relay_cue(k, *routine);
             } else if (named_by_malformed_calls_.contains(k)) {
                 continue;
@@ -675,6 +678,107 @@ private:
             }
         }
         report_miscued(events_miscued);
+        // Where each relay that others follow from is kept unreached, those others are judged as it is.
+        for (const int k : symptoms) {
+            if (!unreached_stands) check_relay_cue(k, *handler(k));
+        }
+    }
+
+    // "relay 3", "relays 3 and 5", "relays 2 to 20" where they run on without a gap.
+    static std::string numbers(const std::vector<int>& relays) {
+        if (relays.size() == 1) return "relay " + std::to_string(relays.front());
+        if (relays.size() > 2 && relays.back() - relays.front() + 1 == std::ssize(relays)) {
+            return "relays " + std::to_string(relays.front()) + " to " + std::to_string(relays.back());
+        }
+        std::string text = "relays ";
+        for (std::size_t i = 0; i < relays.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == relays.size() ? " and " : ", ") + std::to_string(relays[i]);
+        }
+        return text;
+    }
+
+    // Relays that nothing runs because the relays that run them are not run either: each slip is told once,
+    // at the lowest-numbered relay of each group that runs one another and that no other such group runs.
+    // Found by the groups' own order, each relay visited a few times, however the relays run one another.
+    std::set<int> unreached_symptoms(const std::set<int>& reached_triggers) {
+        std::vector<int> relays;  // Those that nothing reaches, and that have handlers.
+        for (int k = 1; k <= triggers_; ++k) {
+            if (!reached_triggers.contains(k) && handler(k) != nullptr) relays.push_back(k);
+        }
+        std::map<int, std::size_t> place;
+        for (std::size_t i = 0; i < relays.size(); ++i) place[relays[i]] = i;
+        std::vector<std::vector<std::size_t>> runs(relays.size());
+        std::vector<std::vector<std::size_t>> run_by(relays.size());
+        for (std::size_t i = 0; i < relays.size(); ++i) {
+            for (const Runner& runner : runners_[relays[i]]) {
+                if (!place.contains(runner.first)) continue;
+                runs[place[runner.first]].push_back(i);
+                run_by[i].push_back(place[runner.first]);
+            }
+        }
+        const std::vector<std::size_t> group = groups_of(runs, run_by);
+        std::set<std::size_t> run_from_outside;  // Groups that another group runs.
+        for (std::size_t i = 0; i < relays.size(); ++i) {
+            for (const std::size_t other : runs[i]) {
+                if (group[other] != group[i]) run_from_outside.insert(group[other]);
+            }
+        }
+        std::set<int> symptoms;
+        std::map<std::size_t, int> told;  // The relay that each group is told at.
+        for (std::size_t i = 0; i < relays.size(); ++i) {
+            if (run_from_outside.contains(group[i])) {
+                symptoms.insert(relays[i]);
+            } else if (const auto [first, fresh] = told.emplace(group[i], relays[i]); !fresh) {
+                symptoms.insert(relays[i]);
+                running_one_another_[first->second].push_back(relays[i]);
+            }
+        }
+        return symptoms;
+    }
+
+    // The group of each node of a graph in which each node of a group runs every other, in two walks with a
+    // stack of their own, so that a long chain of relays takes no deeper a stack than a short one.
+    static std::vector<std::size_t> groups_of(const std::vector<std::vector<std::size_t>>& runs,
+                                              const std::vector<std::vector<std::size_t>>& run_by) {
+        const std::size_t n = runs.size();
+        std::vector<std::size_t> finished;
+        std::vector<bool> seen(n);
+        for (std::size_t start = 0; start < n; ++start) {
+            if (seen[start]) continue;
+            std::vector<std::pair<std::size_t, std::size_t>> stack = {{start, 0}};  // Node and next edge.
+            seen[start] = true;
+            while (!stack.empty()) {
+                auto& [node, edge] = stack.back();
+                if (edge < runs[node].size()) {
+                    const std::size_t next = runs[node][edge++];
+                    if (!seen[next]) {
+                        seen[next] = true;
+                        stack.emplace_back(next, 0);
+                    }
+                } else {
+                    finished.push_back(node);
+                    stack.pop_back();
+                }
+            }
+        }
+        constexpr std::size_t none = static_cast<std::size_t>(-1);
+        std::vector<std::size_t> group(n, none);
+        for (auto last = finished.rbegin(); last != finished.rend(); ++last) {
+            if (group[*last] != none) continue;
+            std::vector<std::size_t> stack = {*last};
+            group[*last] = *last;
+            while (!stack.empty()) {
+                const std::size_t node = stack.back();
+                stack.pop_back();
+                for (const std::size_t runner : run_by[node]) {
+                    if (group[runner] == none) {
+                        group[runner] = *last;
+                        stack.push_back(runner);
+                    }
+                }
+            }
+        }
+        return group;
     }
 
     void check_relay_cue(int k, const RoutineText& routine) {
@@ -768,6 +872,7 @@ private:
     std::map<int, Slip> event_slips_;
     std::map<int, std::set<Runner>> runners_;  // By the relay that they run; runner 0 is init.
     std::set<int> named_by_malformed_calls_;
+    std::map<int, std::vector<int>> running_one_another_;    // The relays told with each unreached one.
     std::set<std::pair<int, std::string>> accounted_marks_;  // By comment and id.
     std::set<int> marked_dialogues_;
 };

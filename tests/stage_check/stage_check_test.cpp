@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -753,6 +753,34 @@ const std::vector<Sample> samples = {
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
      "DELAY_TRIGGER(3, n) in a handler that runs"},
+    {"a relay that only a relay that nothing runs runs, told with it",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::NONE);\n"},
+      {h3_body + "}\n",
+       h3_body + "    T::exec_action(T::action::TRIGGER, 4, 1);\n}\n\n// Relay, run by trigger 2.\n"
+                 "void trigger_handle_4() {\n    T::exec_action(T::action::RESCUE, 4);\n}\n"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) in a handler that runs"},
+    {"a relay that only a relay kept unreached runs, judged as it is",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {"// Relay, run by trigger 1.\n",
+       "// Relay that nothing runs.\n// Deliberate (unreached_relay): so.\n"},
+      {"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::NONE);\n"},
+      {h3_body + "}\n",
+       h3_body + "    T::exec_action(T::action::TRIGGER, 4, 1);\n}\n\n// Relay, run by trigger 2.\n"
+                 "void trigger_handle_4() {\n    T::exec_action(T::action::RESCUE, 4);\n}\n"},
+      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     Rule::cue,
+     "// Relay, run by trigger 2.",
+     R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 3.", not "Relay, run by trigger )m"
+     R"m(2.")m"},
     {"a first sentence that does not fit the event",
      {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_END, 6"}},
      Rule::cue,
@@ -1853,30 +1881,36 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
                   "trigger 1: DIALOGUE(11621) is none of the stage's ids, 11711 to 11720: use one "
                   "of them, or keep it with \"// Id 11621 is deliberate: why\" above it, and add "
                   "11701 to the row of such ids in the guide's odd values"}});
-    // Relays that run one another, and nothing runs: each is told once.
+    // Relays that run one another, and nothing runs: one slip, told at the first of them. Relay 21, which
+    // only relay 20 runs, follows from it, and relay 22, which nothing runs, is a slip of its own.
     std::string relays = "void init() {\n    TriggerIds tid;\n";
-    Findings unreached;
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= 22; ++k) {
         relays += "    tid[" + std::to_string(k) + "] = T::create(\"" + handler_name(k) +
                   "\");\n    T::add_event(tid[" + std::to_string(k) + "], T::event::NONE);\n";
     }
     relays += "}\n";
     std::string listed = "init";
-    for (int k = 1; k <= 20; ++k) {
+    std::map<int, int> handler_lines;
+    for (int k = 1; k <= 22; ++k) {
         relays += "\nvoid " + handler_name(k) + "() {\n";
-        unreached.push_back({Rule::unreached_relay, static_cast<int>(std::ranges::count(relays, '\n')),
-                             "trigger " + std::to_string(k) +
-                                 ": a relay that nothing runs: give it an event, or run it with TRIGGER(" +
-                                 std::to_string(k) + ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
-                                 ", n) in a handler that runs"});
-        for (int other = 1; other <= 20; ++other) {
+        handler_lines[k] = static_cast<int>(std::ranges::count(relays, '\n'));
+        for (int other = 1; other <= 20 && k <= 20; ++other) {
             if (other != k)
                 relays += "    T::exec_action(T::action::TRIGGER, " + std::to_string(other) + ", 1);\n";
         }
+        if (k == 20) relays += "    T::exec_action(T::action::TRIGGER, 21, 1);\n";
         relays += "}\n";
         listed += ", " + handler_name(k);
     }
-    probes.emplace_back(relays + "\nextern const StageUnit unit = stage_unit<" + listed + ">;\n", unreached);
+    probes.emplace_back(
+        relays + "\nextern const StageUnit unit = stage_unit<" + listed + ">;\n",
+        Findings{{Rule::unreached_relay, handler_lines[1],
+                  "trigger 1: a relay that nothing runs, nor relays 2 to 20, which it and they alone "
+                  "run: give it an event, or run it with TRIGGER(1, 1) or DELAY_TRIGGER(1, n) in a "
+                  "handler that runs"},
+                 {Rule::unreached_relay, handler_lines[22],
+                  "trigger 22: a relay that nothing runs: give it an event, or run it with "
+                  "TRIGGER(22, 1) or DELAY_TRIGGER(22, n) in a handler that runs"}});
     // A trigger that the stage lacks, told with the triggers that it has.
     const std::string runs_trigger_2 = "    T::exec_action(T::action::TRIGGER, 2, 1);\n}\n";
     probes.emplace_back(
