@@ -267,11 +267,13 @@ StageText showing(int stage_id, const std::vector<int>& dialogues) {
     StageText stage{stage_id, {{"trigger_handle_1", 10, "Round 6 begins.", 9, {}}}, {}, std::nullopt, {}};
     const auto show = [&](std::string name, int id) {
         const int line = 12 + 2 * static_cast<int>(stage.routines[0].statements.size());
-        stage.comments.push_back(
-            {line - 1, 0, "Id " + std::to_string(id) + " is deliberate.", {std::to_string(id)}});
         Statement statement{Statement::Kind::exec_action, line, "", 0, std::move(name), 0, {}, -1, -1};
         statement.arguments.push_back({Written::Form::number, std::to_string(id), id, "", ""});
-        statement.above = static_cast<int>(stage.comments.size()) - 1;
+        if (statement.name == "DIALOGUE") {
+            stage.comments.push_back(
+                {line - 1, 0, "Id " + std::to_string(id) + " is deliberate.", {std::to_string(id)}});
+            statement.above = static_cast<int>(stage.comments.size()) - 1;
+        }
         stage.routines[0].statements.push_back(std::move(statement));
     };
     show("RESCUE", 20101);
@@ -288,7 +290,7 @@ const std::string guide =
     "# Odd values\n\n| stage | value | effect |\n|---|---|---|\n"
     "| 11413 | target area 0 | clears the target |\n"
     "| 101 to 103, 205, 9999999999 | dialogue ids outside the numbering | passed on |\n";
-const std::vector<int> built = {101, 102, 104, 205, 206, 207};
+const std::vector<int> built = {101, 102, 104, 205, 206, 207, 208};
 
 TEST(OddDialogueRow, ListsTheStagesThatKeepSuchIdsBothWays) {
     OddDialogueRow row(guide_name, guide, built);
@@ -304,6 +306,10 @@ TEST(OddDialogueRow, ListsTheStagesThatKeepSuchIdsBothWays) {
         (Said{15,
               "this stage keeps dialogue ids 20101, 20102 and 20103 outside the numbering, so add 207 to "
               "the row of such ids in the odd values at docs/guide.md:6"}));
+    EXPECT_EQ(row.check(showing(208, {20101}), marking({20101})),
+              (Said{13,
+                    "this stage keeps dialogue id 20101 outside the numbering, so add 208 to the row of such "
+                    "ids in the odd values at docs/guide.md:6"}));
     // 102 is built and in the range, 103 is not built; 101 and 205 keep their ids.
     EXPECT_EQ(row.slips(),
               (std::vector<Said>{
