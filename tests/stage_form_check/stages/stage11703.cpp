@@ -16,6 +16,6 @@ void init() {
 void trigger_handle_1() {
     T::exec_action(T::action::RESCUE, 8);
 
-extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
+    extern const StageUnit unit = stage_unit<init, trigger_handle_1>;
 
 }  // namespace scenario::stage11703
