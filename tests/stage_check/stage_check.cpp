@@ -177,11 +177,6 @@ private:
     // Null for a handler that the file lacks, which the rule unit_list reports.
     const RoutineText* handler(int k) const { return stage_.routine(handler_name(k)); }
 
-    static const std::vector<Statement>& statements_of(const RoutineText* routine) {
-        static const std::vector<Statement> none;
-        return routine != nullptr ? routine->statements : none;
-    }
-
     // Whether the finding stands: a marker may keep it.
     bool report(Rule rule, int line, std::string message) {
         Finding finding{rule, line, std::move(message)};
