@@ -16,6 +16,26 @@ function(scenario_find_stages variable directory)
     set(${variable} ${stages} PARENT_SCOPE)
 endfunction()
 
+# scenario_line_at(<variable> <text> <position>)
+#
+# Sets the variable to ":<line>" for the line that begins at or just after a line feed at the position in the
+# text, or to nothing for the position -1, which string(FIND) gives for a text not found.
+function(scenario_line_at variable text position)
+    set(${variable} "" PARENT_SCOPE)
+    if(position LESS 0)
+        return()
+    endif()
+    string(SUBSTRING "${text}" 0 ${position} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks line)
+    string(SUBSTRING "${text}" ${position} 1 first)
+    if(first STREQUAL "\n")
+        math(EXPR line "${line} + 1")
+    endif()
+    math(EXPR line "${line} + 1")
+    set(${variable} ":${line}" PARENT_SCOPE)
+endfunction()
+
 # scenario_write_stage_index(<output> <stage file>...)
 #
 # Writes the source file that defines scenario::stage_index(). The index refers to every stage unit, which
@@ -57,9 +77,15 @@ function(scenario_write_stage_index output)
         string(REGEX REPLACE "\r\n?" "\n" text "${text}")
         string(REGEX MATCH "(^|\n)namespace scenario::stage([0-9]+) {" namespace "${text}")
         if(NOT CMAKE_MATCH_2 STREQUAL id)
-            message(FATAL_ERROR "Its namespace must be scenario::stage${id}, as the file's name says:\n"
-                "  ${file}\nWrite the line that opens it and the comment that closes it as:\n"
-                "  namespace scenario::stage${id} {\n  }  // namespace scenario::stage${id}")
+            # Each at its file and line, where an editor jumps: the namespace's first line, and its last "}".
+            string(FIND "${text}" "${namespace}" opening)
+            string(FIND "${text}" "\n}" closing REVERSE)
+            scenario_line_at(opening_line "${text}" ${opening})
+            scenario_line_at(closing_line "${text}" ${closing})
+            message(FATAL_ERROR "Its namespace must be scenario::stage${id}, as the file's name says. Write "
+                "the line that opens it and the comment that closes it as:\n"
+                "  ${file}${opening_line}: namespace scenario::stage${id} {\n"
+                "  ${file}${closing_line}: }  // namespace scenario::stage${id}")
         endif()
         if(NOT text MATCHES "(^|\n)extern const StageUnit unit =")
             message(FATAL_ERROR "Its unit must be defined as extern const StageUnit unit = stage_unit<init, "

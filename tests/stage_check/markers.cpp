@@ -47,13 +47,14 @@ std::optional<Marker> marker_in(int number, const SplitLine& line) {
     rest = trimmed(rest);
     // "deliberate" in a sentence of its own is no marker; "deliberate (cue):" is one, mistyped.
     if (!capital && !rest.starts_with('(')) return std::nullopt;
-    Marker read{number, number, number, std::nullopt, false, false, capital, number, {}};
+    Marker read{number, number, number, std::nullopt, false, false, false, capital, number, {}};
     if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
         const std::string_view rule = trimmed(rest.substr(1, close - 1));
         if (!rule.empty()) read.rule = std::string(rule);
         rest = trimmed(rest.substr(close + 1));
     }
     read.has_reason = rest.starts_with(':') && !trimmed(rest.substr(1)).empty();
+    read.lacks_colon = !rest.empty() && !rest.starts_with(':');
     read.alone = comment_alone(line);
     return read;
 }
@@ -141,8 +142,10 @@ public:
         if (kept && marker.has_reason) return;
         std::string message;
         if (kept) {
-            message = "the marker gives no reason: say why after its rule, as in \"// Deliberate (" +
-                      *marker.rule + "): why\"";
+            message =
+                std::string(marker.lacks_colon ? "the marker's reason follows no \":\": write it after one"
+                                               : "the marker gives no reason: say why after its rule") +
+                ", as in \"// Deliberate (" + *marker.rule + "): why\"";
         } else {
             message = slip_of(marker);
         }

@@ -21,6 +21,7 @@ struct Marker {
     int last_kept;
     std::optional<std::string> rule;  ///< As written in its brackets, where it has them.
     bool has_reason = false;          ///< ": why" after the brackets.
+    bool lacks_colon = false;         ///< Words after the brackets, but no ":" before them.
     bool alone = false;               ///< On a line of its own.
     bool capital = true;              ///< Begun "Deliberate", not "deliberate".
     int reason_last;                  ///< The last line over which its reason runs on.

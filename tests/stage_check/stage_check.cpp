@@ -305,9 +305,8 @@ private:
         if (statement.name == handler_name(statement.tid_index)) {
             return trigger_no(k) + " is created here, so write tid[" + std::to_string(k) + "] and \"" +
                    handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
-                   "\", and renumber the triggers after it, with their handlers and stage_unit: they are "
-                   "numbered "
-                   "in the order of their creates";
+                   "\", and renumber the triggers after it, with their handlers, stage_unit and the TRIGGER "
+                   "and DELAY_TRIGGER calls that name them: they are numbered in the order of their creates";
         }
         return trigger_no(k) + " is created here, so its id goes in tid[" + std::to_string(k) +
                "], not tid[" + written + ']';
@@ -382,15 +381,23 @@ private:
         if (!names_a_trigger || !numbered) return;
         const int other = std::get<int>(values[0]);
         if (other < 1 || other > triggers_) {
+            // TRIGGER(0, 1) for TRIGGER(1, 0): a switch where the trigger belongs, and a trigger after it.
+            const auto* second = values.size() == 2 ? std::get_if<int>(&values[1]) : nullptr;
+            const bool swapped = action == trigger::action::TRIGGER && (other == 0 || other == 1) &&
+                                 second != nullptr && *second >= 1 && *second <= triggers_;
             report(Rule::trigger_named, statement.line,
                    who + ": names trigger " + std::to_string(other) +
                        ", which the stage lacks: " + std::string(signature_of(statement).name) + " takes (" +
-                       parameter_names(signature_of(statement)) + "), and " + triggers_of_the_stage());
+                       parameter_names(signature_of(statement)) + "), and " + triggers_of_the_stage() +
+                       (swapped ? "; if the two are swapped, write TRIGGER(" + std::to_string(*second) +
+                                      ", " + std::to_string(other) + ')'
+                                : ""));
         }
         // A call that a marker keeps malformed runs nothing, as the stand-in plays it.
         if (!runner || !signature_of(statement).accepts(values)) return;
         if (action == trigger::action::DELAY_TRIGGER) {
             routine_runs_[*runner].emplace(other, std::get<int>(values[1]));
+            delays_.push_back(&statement);
         } else if (values[1] == Argument{1}) {
             routine_runs_[*runner].emplace(other, std::nullopt);
         }
@@ -661,7 +668,12 @@ private:
                     trigger_no(k) + ": a relay that nothing runs" +
                         (others.empty() ? "" : ", nor " + numbers(others) + ", which it and they alone run") +
                         ": give it an event, or run it with TRIGGER(" + std::to_string(k) +
-                        ", 1) or DELAY_TRIGGER(" + std::to_string(k) + ", n) in a handler that runs");
+                        ", 1) or DELAY_TRIGGER(" + std::to_string(k) +
+                        ", n) in a handler that runs, or keep it "
+                        "with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay "
+                        "that "
+                        "nothing runs.\"" +
+                        swapped_delay(k));
                 unreached_stands = unreached_stands || stands;
                 if (!stands) check_relay_cue(k, *routine);
             } else if (named_by_malformed_calls_.contains(k)) {
@@ -677,6 +689,16 @@ private:
         for (const int k : symptoms) {
             if (!unreached_stands) check_relay_cue(k, *handler(k));
         }
+    }
+
+    // DELAY_TRIGGER(1, 5) where relay 5 was meant to run a round later, as its number's place suggests.
+    std::string swapped_delay(int relay) const {
+        for (const Statement* delay : delays_) {
+            if (delay->arguments[1].value != relay) continue;
+            return "; DELAY_TRIGGER(" + delay->arguments[0].text + ", " + delay->arguments[1].text +
+                   ") at line " + std::to_string(delay->line) + " may have its two swapped";
+        }
+        return "";
     }
 
     // "relay 3", "relays 3 and 5", "relays 2 to 20" where they run on without a gap.
@@ -867,6 +889,7 @@ private:
     std::map<int, Slip> event_slips_;
     std::map<int, std::set<Runner>> runners_;  // By the relay that they run; runner 0 is init.
     std::set<int> named_by_malformed_calls_;
+    std::vector<const Statement*> delays_;                   // The DELAY_TRIGGER calls that run a trigger.
     std::map<int, std::vector<int>> running_one_another_;    // The relays told with each unreached one.
     std::set<std::pair<int, std::string>> accounted_marks_;  // By comment and id.
     std::set<int> marked_dialogues_;

@@ -385,7 +385,8 @@ const std::vector<Sample> samples = {
      Rule::numbering,
      R"m(tid[3] = T::create("trigger_handle_3");)m",
      R"m(trigger 2 is created here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
-     "and renumber the triggers after it, with their handlers and stage_unit: they are numbered in the order "
+     "and renumber the triggers after it, with their handlers, stage_unit and the TRIGGER and DELAY_TRIGGER "
+     "calls that name them: they are numbered in the order "
      "of their creates"},
     {"a trigger's id stored under another number",
      {{"tid[2] = T::create", "tid[3] = T::create"}},
@@ -731,7 +732,7 @@ const std::vector<Sample> samples = {
      Rule::trigger_named,
      "TRIGGER, 0, 1",
      "trigger 1: names trigger 0, which the stage lacks: TRIGGER takes (trigger_no, switch), and the stage's "
-     "triggers are 1 to 3"},
+     "triggers are 1 to 3; if the two are swapped, write TRIGGER(1, 0)"},
     {"a `DELAY_TRIGGER` of trigger 0",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::DELAY_TRIGGER, 0, 2);"}},
@@ -745,14 +746,18 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"a relay that only runs itself",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {h3_body, h3_body + "    T::exec_action(T::action::TRIGGER, 3, 1);\n"}},
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"a relay that only a relay that nothing runs runs, told with it",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {"    T::add_event(tid[3], T::event::NONE);\n",
@@ -765,7 +770,9 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"a relay that only a relay kept unreached runs, judged as it is",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {"// Relay, run by trigger 1.\n",
@@ -781,6 +788,16 @@ const std::vector<Sample> samples = {
      "// Relay, run by trigger 2.",
      R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 3.", not "Relay, run by trigger )m"
      R"m(2.")m"},
+    {"a delay whose two arguments are swapped",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::DELAY_TRIGGER, 1, 3);"}},
+     Rule::unreached_relay,
+     "void trigger_handle_3() {",
+     "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
+     "DELAY_TRIGGER(3, n) "
+     "in a handler that runs, or keep it with \"// Deliberate (unreached_relay): why\" above a comment that "
+     "begins \"Relay that nothing runs.\"; DELAY_TRIGGER(1, 3) at line [[DELAY_TRIGGER, 1, 3]] may have its "
+     "two "
+     "swapped"},
     {"a first sentence that does not fit the event",
      {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_END, 6"}},
      Rule::cue,
@@ -1048,7 +1065,9 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"an action kept in init, of the wrong kind",
      {{"    TriggerIds tid;\n",
        "    TriggerIds tid;\n    T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY, 3, "
@@ -1090,7 +1109,9 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"a kind slip beside a value out of range, neither kept",
      {{h3_body, "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::moral::INCREASED, -48, 6725);\n"}},
      Rule::argument_kind,
@@ -1166,7 +1187,9 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs",
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\"",
      {},
      0,
      {{Rule::arguments, "TRIGGER, 3, 2",
@@ -1176,7 +1199,9 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"a handler that the unit leaves out, kept, whose run reaches nothing",
      {{"    T::add_event(tid[3], T::event::NONE);\n",
        "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
@@ -1188,7 +1213,9 @@ const std::vector<Sample> samples = {
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
-     "DELAY_TRIGGER(3, n) in a handler that runs"},
+     "DELAY_TRIGGER(3, n) in a handler that runs"
+     ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
+     "nothing runs.\""},
     {"a trigger kept under another trigger's name runs that one's handler",
      {{"T::create(\"trigger_handle_2\");",
        "T::create(\"trigger_handle_3\");  // Deliberate (created_name): so."},
@@ -1225,6 +1252,11 @@ const std::vector<Sample> samples = {
      Rule::deliberate,
      "TRIGGER, 2, 2",
      R"m(the marker gives no reason: say why after its rule, as in "// Deliberate (arguments): why")m"},
+    {"a marker whose reason follows no colon",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (arguments) - so."}},
+     Rule::deliberate,
+     "TRIGGER, 2, 2",
+     R"m(the marker's reason follows no ":": write it after one, as in "// Deliberate (arguments): why")m"},
     {"a marker whose reason runs on into a commented-out call",
      {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
        "    // Deliberate (arguments): the host reads it\n    // T::exec_action(T::action::TRIGGER, 2, 0);\n"
@@ -1636,9 +1668,10 @@ TEST(StageCheck, ReadsEachFormOfACall) {
          R"m(tid[123456789] = T::create("trigger_handle_123456789");)m",
          {{Rule::numbering,
            "trigger 1 is created here, so write tid[1] and \"trigger_handle_1\", not tid[123456789] "
-           "and \"trigger_handle_123456789\", and renumber the triggers after it, with their handlers and "
-           "stage_unit: they are numbered "
-           "in the order of their creates"}}},
+           "and \"trigger_handle_123456789\", and renumber the triggers after it, with their handlers, "
+           "stage_unit and the TRIGGER and DELAY_TRIGGER calls that name them: they are numbered in the "
+           "order of "
+           "their creates"}}},
         {true,
          R"m(tid[07] = T::create("trigger_handle_7");)m",
          {{Rule::form,
@@ -1654,7 +1687,8 @@ TEST(StageCheck, ReadsEachFormOfACall) {
          R"m(tid[0] = T::create("trigger_handle_0");)m",
          {{Rule::numbering,
            "trigger 1 is created here, so write tid[1] and \"trigger_handle_1\", not tid[0] and "
-           "\"trigger_handle_0\", and renumber the triggers after it, with their handlers and stage_unit: "
+           "\"trigger_handle_0\", and renumber the triggers after it, with their handlers, stage_unit and "
+           "the TRIGGER and DELAY_TRIGGER calls that name them: "
            "they are "
            "numbered in the order "
            "of their creates"}}},
@@ -1907,10 +1941,13 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
         Findings{{Rule::unreached_relay, handler_lines[1],
                   "trigger 1: a relay that nothing runs, nor relays 2 to 20, which it and they alone "
                   "run: give it an event, or run it with TRIGGER(1, 1) or DELAY_TRIGGER(1, n) in a "
-                  "handler that runs"},
+                  "handler that runs, or keep it with \"// Deliberate (unreached_relay): why\" above a "
+                  "comment that begins \"Relay that nothing runs.\""},
                  {Rule::unreached_relay, handler_lines[22],
                   "trigger 22: a relay that nothing runs: give it an event, or run it with "
-                  "TRIGGER(22, 1) or DELAY_TRIGGER(22, n) in a handler that runs"}});
+                  "TRIGGER(22, 1) or DELAY_TRIGGER(22, n) in a handler that runs"
+                  ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins "
+                  "\"Relay that nothing runs.\""}});
     // A trigger that the stage lacks, told with the triggers that it has.
     const std::string runs_trigger_2 = "    T::exec_action(T::action::TRIGGER, 2, 1);\n}\n";
     probes.emplace_back(
