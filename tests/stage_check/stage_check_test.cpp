@@ -999,6 +999,50 @@ const std::vector<Sample> samples = {
      "G::morale",
      "gamedefine.h has no enumeration morale: write one of G::resource, G::moral, G::ai, G::alliance, "
      "G::armytype or G::movement, with a name of it"},
+    {"a namespace of a stage without a number",
+     {{"namespace scenario::stage11701 {", "namespace scenario::stage {"}},
+     Rule::form,
+     "namespace scenario::stage {",
+     R"m("namespace scenario::stage {" is none of the lines that a stage holds between its routines: write )m"
+     R"m("namespace scenario::stage11701 {")m"},
+    {"a condition left open before the next handler",
+     {{"    T::exec_action(T::action::TRIGGER, 1, 0);\n",
+       "    if (T::army_state(5) == 1) {\n    T::exec_action(T::action::TRIGGER, 1, 0);\n"}},
+     Rule::form,
+     "if (T::army_state(5) == 1) {",
+     R"m(trigger 2's handler holds no conditions, loops or returns, only calls, and so not )m"
+     R"m("if (T::army_state(5) == 1) {")m",
+     {},
+     0,
+     {{Rule::form, "G::moral::INCREASED);\n}",
+       R"m(end trigger_handle_2 after this line with a "}" alone on its line: it runs on into trigger_handle_3)m"}}},
+    {"a call that is not closed, before a line of another slip",
+     {{"T::exec_action(T::action::TRIGGER, 1, 0);\n    T::exec_action(T::action::ARMY_MORALE",
+       "T::exec_action(T::action::TRIGGER, 1, 0\n    T::exec_action(T::action::ARMY_MORAL"}},
+     Rule::form,
+     "T::exec_action(T::action::TRIGGER, 1, 0\n",
+     R"m("T::exec_action(T::action::TRIGGER, 1, 0" is not closed: end the call with ");")m",
+     {},
+     0,
+     {{Rule::form, "ARMY_MORAL,", "trigger.h names no action ARMY_MORAL"}}},
+    {"handlers not renumbered after the first trigger is deleted",
+     {{"    tid[1] = T::create(\"trigger_handle_1\");\n    T::add_event(tid[1], T::event::AREA_BE_ATTACKED, "
+       "4100);\n",
+       ""},
+      {"tid[2] = T::create(\"trigger_handle_2\");\n    T::add_event(tid[2]",
+       "tid[1] = T::create(\"trigger_handle_1\");\n    T::add_event(tid[1]"},
+      {"tid[3] = T::create(\"trigger_handle_3\");\n    T::add_event(tid[3]",
+       "tid[2] = T::create(\"trigger_handle_2\");\n    T::add_event(tid[2]"},
+      {"// Area 4100 is attacked. Either this or trigger 2.\nvoid trigger_handle_1() {\n"
+       "    T::exec_action(T::action::TRIGGER, 2, 0);\n    T::exec_action(T::action::TRIGGER, 3, 1);\n}\n\n",
+       ""},
+      {"stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>",
+       "stage_unit<init, trigger_handle_2, trigger_handle_3>"}},
+     Rule::unit_list,
+     "extern const",
+     "stage_unit lists trigger_handle_2 where trigger_handle_1 belongs, and the file defines no "
+     "trigger_handle_1: "
+     "rename the handlers from trigger_handle_2 on, and their places here, after their triggers' numbers"},
     {"a create written twice",
      {{"    tid[2] = T::create(\"trigger_handle_2\");\n",
        "    tid[2] = T::create(\"trigger_handle_2\");\n    tid[2] = T::create(\"trigger_handle_2\");\n"}},
@@ -1371,6 +1415,12 @@ const std::vector<Clean> clean_samples = {
      {{"T::event::NONE);", "T::event::GROUP_ARMY_RANGE);  // Deliberate (arguments): for a later host."},
       {"// Relay, run by trigger 1.", "// Waits for GROUP_ARMY_RANGE(), which the stand-in never raises."},
       {"T::action::TRIGGER, 3, 1);", "T::action::RESCUE, 8);"}}},
+    {"a trigger kept under a misspelt name, before one that runs a relay",
+     {{"T::create(\"trigger_handle_1\");",
+       "T::create(\"trigger_handel_1\");  // Deliberate (created_name): so."},
+      {"T::action::TRIGGER, 3, 1);", "T::action::RESCUE, 8);"},
+      {"G::moral::INCREASED);\n", "G::moral::INCREASED);\n    T::exec_action(T::action::TRIGGER, 3, 1);\n"},
+      {"// Relay, run by trigger 1.", "// Relay, run by trigger 2."}}},
     {"a mark whose ids run on over two lines",
      {{h3_body, "    // Ids 11621 and\n    // 10245 are deliberate: texts of stages 11602 and 10204.\n" +
                     odd_dialogue + "    T::exec_action(T::action::DIALOGUE, 10245);\n"}}},
@@ -1608,6 +1658,18 @@ TEST(StageCheck, CountsLinesAsTheCompilerDoes) {
                 : ending == "\r" ? "CR"
                                  : "LF CR");
     }
+    EXPECT_EQ(check_planted('\n' + text, stage.id, {}).findings,
+              (Findings{{Rule::form, 14, "trigger.h names no event ROUND_BEGINS"}}))
+        << "a first line that is blank";
+    // The last line's own end is no line of its own.
+    const auto [unclosed, left] = planted(stage.text, {{"}  // namespace scenario::stage11701\n", ""}});
+    ASSERT_EQ(left, "");
+    std::string ended;
+    for (const char c : unclosed) ended += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(check_planted(ended, stage.id, {}).findings,
+              (Findings{{Rule::form, 36,
+                         "the namespace opened at line 3 is not closed: end the file with \"}  // namespace "
+                         "scenario::stage11701\""}}));
 }
 
 // A line of a call in each form that the reader tells apart: in place of trigger 3's action, or as a line of
@@ -1644,6 +1706,16 @@ TEST(StageCheck, ReadsEachFormOfACall) {
         {false, R"m(util::logs("a");)m", {{Rule::form, may_hold + R"m("util::logs("a");")m"}}},
         {false, R"m(util::log("a"));)m", {{Rule::form, may_hold + R"m("util::log("a"));")m"}}},
         {false, R"m(util::log("a", 1);)m", {{Rule::form, may_hold + R"m("util::log("a", 1);")m"}}},
+        {false, R"m(util::log("");)m", {}},
+        {true,
+         R"m(tid[1] = T::create("trigger_handle_1"), 2);)m",
+         {{Rule::form, init_may_hold + R"m("tid[1] = T::create("trigger_handle_1"), 2);")m"}}},
+        {false,
+         "T::exec_action(T::action::ARMY_MORALE, f(1), 2, G::moral::INCREASED);",
+         {{Rule::form, R"m(cannot read the argument "f(1)")m" + cannot_read}}},
+        {false,
+         "T::exec_action(T::action::ARMY_MORALE, G::armytype::COUNTRY.x, 2, G::moral::INCREASED);",
+         {{Rule::form, R"m(cannot read the argument "G::armytype::COUNTRY.x")m" + cannot_read}}},
         {false,
          R"m(util::log("unclosed);)m",
          {{Rule::form,
@@ -1731,6 +1803,59 @@ TEST(StageCheck, ReadsEachFormOfACall) {
         for (const auto& [rule, message] : form.findings) expected.push_back({rule, line, message});
         EXPECT_EQ(check_planted(text, stage.id, {}).findings, expected) << form.line;
     }
+}
+
+// The unit in each form that the reader tells apart, in place of the guide's: what it gives at its line.
+TEST(StageCheck, ReadsEachFormOfAUnit) {
+    const std::string write_the_unit =
+        "write the unit as extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;";
+    const std::string listed = "init, trigger_handle_1, trigger_handle_2, trigger_handle_3";
+    const std::vector<std::pair<std::string, std::string>> forms = {
+        {"extern const StageUnit unit = stage_unit<" + listed + ">;", ""},
+        {"extern const StageUnit\n    unit = stage_unit<" + listed + ">;", ""},
+        {"extern const StageUnit unit = stage_unit<" + listed + ",>;", write_the_unit},
+        {"extern const StageUnit unit = stage_unit<init,, trigger_handle_1, trigger_handle_2, "
+         "trigger_handle_3>;",
+         write_the_unit},
+        {"extern const StageUnit unit = stage_unit<init, trigger handle_1, trigger_handle_2, "
+         "trigger_handle_3>;",
+         write_the_unit},
+        {"extern const StageUnit unit = stage_unit<init, &trigger_handle_1, trigger_handle_2, "
+         "trigger_handle_3>;",
+         write_the_unit},
+        {"extern const StageUnit unit = stage_unit<" + listed + ">;;", write_the_unit},
+        {"extern const StageUnit unit = with_global_tid(tid, stage_unit<" + listed + ">;", write_the_unit},
+        {"const StageUnit unit = stage_unit<" + listed + ">;", write_the_unit},
+    };
+    const GuideStage stage = guide_stage();
+    for (const auto& [unit, message] : forms) {
+        const auto [text, problem] = planted(stage.text, {{unit_line, unit}});
+        ASSERT_EQ(problem, "");
+        const Findings expected =
+            message.empty() ? Findings{} : Findings{{Rule::form, line_of(text, "const StageUnit"), message}};
+        EXPECT_EQ(check_planted(text, stage.id, {}).findings, expected) << unit;
+    }
+}
+
+// The ids that a comment marks as deliberate, as written, in each form of the words.
+TEST(StageText, ReadsTheIdsThatACommentMarks) {
+    using Ids = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Ids>> comments = {
+        {"Id 11621 is deliberate: the host's own.", {"11621"}},
+        {"Id 11621 is deliberate", {"11621"}},
+        {"Ids 11621 and 10245 are deliberate: texts of 11602 and 10204.", {"11621", "10245"}},
+        {"Ids 1, 2 and 3 are deliberate.", {"1", "2", "3"}},
+        {"Id 5 is deliberate. Id 6 is deliberate.", {"5", "6"}},
+        {"Id 5 is odd; Id 6 is deliberate.", {"6"}},
+        {"Ids 5 and six are deliberate.", {}},
+        {"Id 5 is deliberately odd.", {}},
+        {"AId 5 is deliberate.", {}},
+        {"Idx 5 is deliberate.", {}},
+        {"Id 5, is deliberate.", {}},
+        {"Id is deliberate.", {}},
+        {"The id 5 is deliberate.", {}},
+    };
+    for (const auto& [comment, ids] : comments) EXPECT_EQ(marked_ids(comment), ids) << comment;
 }
 
 TEST(StageCheck, PassesWhatAStageMayHold) {
@@ -1967,10 +2092,6 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     // Texts far longer than a stage's, which are read as any other, once.
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
     probes.emplace_back("// " + std::string(40000, 'x') + "\r\n" + least_stage, Findings{});
-    // A namespace opened at the first line is closed as any other.
-    probes.emplace_back(
-        "namespace scenario::stage11701 {\n" + least_stage + "}  // namespace scenario::stage11701\n",
-        Findings{});
 
     std::string long_unit = "void init() {\n}\n\nextern const StageUnit unit = stage_unit<init";
     for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
@@ -1993,6 +2114,11 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     // Each below the lines that declare what a stage's calls use, and its findings as many lines lower.
     const std::string head =
         "#include <scenario/trigger/stage.h>\nusing T = trigger;\nusing G = gamedefine;\n";
+    // A namespace opened at the first line is closed as any other.
+    const std::string at_first_line =
+        "namespace scenario::stage11701 {\n" + head + least_stage + "}  // namespace scenario::stage11701\n";
+    const StageText opened_first = read_stage(11701, at_first_line);
+    EXPECT_EQ(check_stage(opened_first, as_written(opened_first)).findings, Findings{});
     for (auto [text, expected] : probes) {
         if (!text.empty()) {  // An empty file's finding stands at its first line.
             text.insert(0, head);

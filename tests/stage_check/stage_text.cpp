@@ -155,7 +155,9 @@ bool begins_unit(std::string_view code) {
     for (const std::string_view word : {"extern ", "const "}) {
         if (code.starts_with(word)) code = trimmed(code.substr(word.size()));
     }
-    return starts_with_word(code, "StageUnit") && starts_with_word(trimmed(code.substr(9)), "unit");
+    if (!starts_with_word(code, "StageUnit")) return false;
+    const std::string_view rest = trimmed(code.substr(9));  // The name may follow on the next line.
+    return rest.empty() || starts_with_word(rest, "unit");
 }
 
 // The code's "T::" or "trigger::".
