@@ -123,6 +123,18 @@ const std::vector<Case> cases = {
      {},
      {{Rule::deliberate, 2,
        "the marker keeps a finding of the rule cue, and line 3 has none: drop the marker"}}},
+    {"a marker above comment lines that run to the end of the file",
+     "// Deliberate (cue): why.\n// Round 6 begins.\n// More.",
+     {},
+     {{Rule::deliberate, 1,
+       "the marker keeps a finding of the rule cue, and line 2 has none: drop the marker"}}},
+    {"a marker above a comment, one line below its finding",
+     call + "\n// Deliberate (trigger_named): why.\n// A note.\n",
+     {named_9},
+     {{Rule::deliberate, 2,
+       "the marker keeps a finding of the rule trigger_named, and line 3 has none, but line 1 has: move the "
+       "marker "
+       "to just above line 1"}}},
     {"two findings on one line, of which the marker keeps one",
      call + "  // Deliberate (trigger_named): no trigger 9.\n",
      {arguments_1, named_9},

@@ -60,7 +60,6 @@ std::optional<Marker> marker_in(int number, const SplitLine& line) {
 }
 
 bool opens_routine(std::string_view line) {
-    line = trimmed(line);
     return line.starts_with("void ") || line.find(" void ") != std::string_view::npos;
 }
 
@@ -115,7 +114,6 @@ bool can_be_kept(Rule rule) {
 
 // Not past a comment line, which may be a commented-out call or a note of its own.
 std::vector<int> beside(const Marker& marker, const std::vector<SplitLine>& split) {
-    if (!marker.alone) return {marker.line - 1, marker.line + 1};
     const auto kept = static_cast<std::size_t>(marker.last_kept - 1);
     if (kept < split.size() && comment_alone(split[kept])) return {marker.line - 1};
     return {marker.line - 1, marker.last_kept + 1};

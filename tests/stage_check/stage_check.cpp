@@ -513,12 +513,12 @@ private:
                                     : "a G::" + wanted;
     }
 
+    // For a place whose argument is not of its kind.
     Slip check_place(const std::string& who, const Statement& statement, const standin::Signature& signature,
                      std::size_t place) {
         const standin::Parameter& parameter = signature.parameters[place];
         const Written& written = statement.arguments[place];
         const std::optional<std::string> takes = takes_otherwise(parameter, written);
-        if (!takes) return Slip::none;
         return slip(parameter.kind == standin::Kind::colour ? Rule::colour : Rule::argument_kind,
                     statement.line,
                     who + ": " + std::string(signature.name) + "'s " + std::string(parameter.name) +
@@ -728,9 +728,9 @@ private:
         std::vector<std::vector<std::size_t>> run_by(relays.size());
         for (std::size_t i = 0; i < relays.size(); ++i) {
             for (const Runner& runner : runners_[relays[i]]) {
-                if (!place.contains(runner.first)) continue;
-                runs[place[runner.first]].push_back(i);
-                run_by[i].push_back(place[runner.first]);
+                // What runs a relay that nothing reaches is not reached either.
+                runs[place.at(runner.first)].push_back(i);
+                run_by[i].push_back(place.at(runner.first));
             }
         }
         const std::vector<std::size_t> group = groups_of(runs, run_by);

@@ -1043,6 +1043,22 @@ const std::vector<Sample> samples = {
      "stage_unit lists trigger_handle_2 where trigger_handle_1 belongs, and the file defines no "
      "trigger_handle_1: "
      "rename the handlers from trigger_handle_2 on, and their places here, after their triggers' numbers"},
+    {"a relay that something runs, without a handler",
+     {{"    T::add_event(tid[3], T::event::NONE);\n",
+       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
+       "    T::add_event(tid[4], T::event::NONE);\n"},
+      {"T::action::TRIGGER, 3, 1);\n}",
+       "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 4, 1);\n}"}},
+     Rule::no_handler,
+     R"m(tid[4] = T::create("trigger_handle_4");)m",
+     R"m(trigger 4 has no handler: define void trigger_handle_4() { under a comment that begins "Relay, run by )m"
+     R"m(trigger 1.", and list it in stage_unit)m"},
+    {"a malformed call that names a relay whose comment is wrong",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 2);"},
+      {"// Relay, run by trigger 1.", "// Relay, run by trigger 2."}},
+     Rule::arguments,
+     "TRIGGER, 3, 2",
+     "trigger 1: TRIGGER takes (trigger_no, switch), not (3, 2)"},
     {"a create written twice",
      {{"    tid[2] = T::create(\"trigger_handle_2\");\n",
        "    tid[2] = T::create(\"trigger_handle_2\");\n    tid[2] = T::create(\"trigger_handle_2\");\n"}},
@@ -1421,6 +1437,13 @@ const std::vector<Clean> clean_samples = {
       {"T::action::TRIGGER, 3, 1);", "T::action::RESCUE, 8);"},
       {"G::moral::INCREASED);\n", "G::moral::INCREASED);\n    T::exec_action(T::action::TRIGGER, 3, 1);\n"},
       {"// Relay, run by trigger 1.", "// Relay, run by trigger 2."}}},
+    {"a comment that says deliberate in lower case, and no marker",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 0);  // deliberate choice: it comes first."}}},
+    {"a marker whose reason ends without a full stop right above its line",
+     {{"    T::exec_action(T::action::TRIGGER, 2, 0);\n",
+       "    T::exec_action(T::action::TRIGGER, 2, 0);\n    // Deliberate (trigger_named): the stage has no "
+       "trigger 9\n"
+       "    T::exec_action(T::action::TRIGGER, 9, 0);\n"}}},
     {"a mark whose ids run on over two lines",
      {{h3_body, "    // Ids 11621 and\n    // 10245 are deliberate: texts of stages 11602 and 10204.\n" +
                     odd_dialogue + "    T::exec_action(T::action::DIALOGUE, 10245);\n"}}},
@@ -2089,6 +2112,49 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
                  {Rule::trigger_named, 5,
                   "trigger_handle_1: names trigger 2, which the stage lacks: TRIGGER takes "
                   "(trigger_no, switch), and the stage creates none"}});
+    // Groups of relays that run one another, each told once with the others of its group: a stage whose
+    // triggers 1 to 6 are relays, but those given an event, and whose handlers run what `runs` says.
+    const auto relays_running = [&](const std::set<int>& with_events,
+                                    const std::map<int, std::vector<int>>& runs) {
+        std::string text = "void init() {\n    TriggerIds tid;\n";
+        for (int k = 1; k <= 6; ++k) {
+            const std::string event = with_events.contains(k) ? "ROUND_BEGIN, " + std::to_string(k) : "NONE";
+            text += "    tid[" + std::to_string(k) + "] = T::create(\"" + handler_name(k) +
+                    "\");\n    T::add_event(tid[" + std::to_string(k) + "], T::event::" + event + ");\n";
+        }
+        text += "}\n";
+        std::string unit = "init";
+        for (int k = 1; k <= 6; ++k) {
+            text += "\n// Round " + std::to_string(k) + " begins.\nvoid " + handler_name(k) + "() {\n";
+            if (runs.contains(k)) {
+                for (const int other : runs.at(k)) {
+                    text += "    T::exec_action(T::action::TRIGGER, " + std::to_string(other) + ", 1);\n";
+                }
+            }
+            text += "}\n";
+            unit += ", " + handler_name(k);
+        }
+        return text + "\nextern const StageUnit unit = stage_unit<" + unit + ">;\n";
+    };
+    const auto told = [](int k, int line, const std::string& others) {
+        return Finding{
+            Rule::unreached_relay, line,
+            "trigger " + std::to_string(k) + ": a relay that nothing runs" + others +
+                ": give it an event, or run it with TRIGGER(" + std::to_string(k) + ", 1) or DELAY_TRIGGER(" +
+                std::to_string(k) +
+                ", n) in a handler that runs, or keep it with \"// Deliberate (unreached_relay): why\" "
+                "above a comment that begins \"Relay that nothing runs.\""};
+    };
+    // Handler k's first line is 15 + 4 (k - 1) lines down, below init and its comment, where no handler runs
+    // more.
+    probes.emplace_back(relays_running({4, 5, 6}, {{1, {2}}, {2, {3}}, {3, {1}}}),
+                        Findings{told(1, 18, ", nor relays 2 and 3, which it and they alone run")});
+    probes.emplace_back(relays_running({3, 4, 5, 6}, {{1, {2}}, {2, {1}}}),
+                        Findings{told(1, 18, ", nor relay 2, which it and they alone run")});
+    probes.emplace_back(relays_running({2, 4, 6}, {{1, {3}}, {3, {5}}, {5, {1}}}),
+                        Findings{told(1, 18, ", nor relays 3 and 5, which it and they alone run")});
+    probes.emplace_back(relays_running({5, 6}, {{1, {2}}, {2, {3}}, {3, {4}}, {4, {1}}}),
+                        Findings{told(1, 18, ", nor relays 2 to 4, which it and they alone run")});
     // Texts far longer than a stage's, which are read as any other, once.
     const std::string least_stage = "void init() {\n}\n\n" + no_routines;
     probes.emplace_back("// " + std::string(40000, 'x') + "\r\n" + least_stage, Findings{});
