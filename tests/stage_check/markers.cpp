@@ -47,7 +47,9 @@ std::optional<Marker> marker_in(int number, const SplitLine& line) {
     rest = trimmed(rest);
     // "deliberate" in a sentence of its own is no marker; "deliberate (cue):" is one, mistyped.
     if (!capital && !rest.starts_with('(')) return std::nullopt;
-    Marker read{number, number, number, std::nullopt, false, false, false, capital, number, {}};
+    Marker read;
+    read.line = read.first_kept = read.last_kept = read.reason_last = number;
+    read.capital = capital;
     if (const std::size_t close = rest.find(')'); rest.starts_with('(') && close != std::string_view::npos) {
         const std::string_view rule = trimmed(rest.substr(1, close - 1));
         if (!rule.empty()) read.rule = std::string(rule);

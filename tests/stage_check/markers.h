@@ -16,15 +16,15 @@
 namespace scenario::stage_check {
 
 struct Marker {
-    int line;
-    int first_kept;  ///< The lines where the finding that it keeps may stand.
-    int last_kept;
+    int line = 0;
+    int first_kept = 0;  ///< The lines where the finding that it keeps may stand.
+    int last_kept = 0;
     std::optional<std::string> rule;  ///< As written in its brackets, where it has them.
     bool has_reason = false;          ///< ": why" after the brackets.
     bool lacks_colon = false;         ///< Words after the brackets, but no ":" before them.
     bool alone = false;               ///< On a line of its own.
     bool capital = true;              ///< Begun "Deliberate", not "deliberate".
-    int reason_last;                  ///< The last line over which its reason runs on.
+    int reason_last = 0;              ///< The last line over which its reason runs on.
     /// The lines beside its reach, where the finding that it was written for stands if it is one line off.
     std::vector<int> beside;
 
