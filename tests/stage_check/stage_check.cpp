@@ -381,17 +381,14 @@ private:
         if (!names_a_trigger || !numbered) return;
         const int other = std::get<int>(values[0]);
         if (other < 1 || other > triggers_) {
-            // TRIGGER(0, 1) for TRIGGER(1, 0): a switch where the trigger belongs, and a trigger after it.
-            const auto* second = values.size() == 2 ? std::get_if<int>(&values[1]) : nullptr;
-            const bool swapped = action == trigger::action::TRIGGER && (other == 0 || other == 1) &&
-                                 second != nullptr && *second >= 1 && *second <= triggers_;
+            // TRIGGER(0, 1) for TRIGGER(1, 0): a switch where the trigger belongs, and trigger 1 after it.
+            const bool swapped = action == trigger::action::TRIGGER && other == 0 &&
+                                 values[1] == Argument{1} && triggers_ >= 1;
             report(Rule::trigger_named, statement.line,
                    who + ": names trigger " + std::to_string(other) +
                        ", which the stage lacks: " + std::string(signature_of(statement).name) + " takes (" +
                        parameter_names(signature_of(statement)) + "), and " + triggers_of_the_stage() +
-                       (swapped ? "; if the two are swapped, write TRIGGER(" + std::to_string(*second) +
-                                      ", " + std::to_string(other) + ')'
-                                : ""));
+                       (swapped ? "; if the two are swapped, write TRIGGER(1, 0)" : ""));
         }
         // A call that a marker keeps malformed runs nothing, as the stand-in plays it.
         if (!runner || !signature_of(statement).accepts(values)) return;

@@ -789,7 +789,8 @@ const std::vector<Sample> samples = {
      R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 3.", not "Relay, run by trigger )m"
      R"m(2.")m"},
     {"a delay whose two arguments are swapped",
-     {{"T::action::TRIGGER, 3, 1);", "T::action::DELAY_TRIGGER, 1, 3);"}},
+     {{"T::action::TRIGGER, 3, 1);",
+       "T::action::DELAY_TRIGGER, 2, 5);\n    T::exec_action(T::action::DELAY_TRIGGER, 1, 3);"}},
      Rule::unreached_relay,
      "void trigger_handle_3() {",
      "trigger 3: a relay that nothing runs: give it an event, or run it with TRIGGER(3, 1) or "
@@ -2098,6 +2099,12 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
                   "\"Relay that nothing runs.\""}});
     // A trigger that the stage lacks, told with the triggers that it has.
     const std::string runs_trigger_2 = "    T::exec_action(T::action::TRIGGER, 2, 1);\n}\n";
+    probes.emplace_back(
+        one_trigger + "    T::exec_action(T::action::TRIGGER, 0, 1);\n}\n" + one_unit,
+        Findings{{Rule::trigger_named, 9,
+                  "trigger 1: names trigger 0, which the stage lacks: TRIGGER takes (trigger_no, "
+                  "switch), and the stage's one trigger is 1; if the two are swapped, write "
+                  "TRIGGER(1, 0)"}});
     probes.emplace_back(
         one_trigger + runs_trigger_2 + one_unit,
         Findings{{Rule::trigger_named, 9,
