@@ -9,25 +9,13 @@
 namespace scenario::stage_check {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\f\v");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\f\v") - first + 1);
-}
-
-// A comment's words, without the slashes that begin it.
-std::string_view words_of(std::string_view comment) {
-    const std::size_t first = comment.find_first_not_of("/ \t");
-    return first == std::string_view::npos ? std::string_view{} : trimmed(comment.substr(first));
-}
-
 bool comment_alone(const SplitLine& line) {
     return line.comment && trimmed(line.code).empty();
 }
 
 // A line of code that is commented out, rather than words.
 bool commented_out(const SplitLine& line) {
-    const std::string_view words = words_of(line.comment.value_or(""));
+    const std::string_view words = comment_words(line.comment.value_or(""));
     return words.ends_with(';') || words.ends_with('{') || words.ends_with('}');
 }
 
@@ -73,7 +61,7 @@ void place_alone(Marker& marker, const std::vector<std::string_view>& lines,
     auto reason = static_cast<std::size_t>(marker.line - 1);
     while (marker.has_reason && reason + 1 < n && comment_alone(split[reason + 1]) &&
            !commented_out(split[reason + 1]) && !marker_in(0, split[reason + 1]) &&
-           !ends_sentence(words_of(*split[reason].comment))) {
+           !ends_sentence(comment_words(*split[reason].comment))) {
         ++reason;
     }
     marker.reason_last = static_cast<int>(reason) + 1;

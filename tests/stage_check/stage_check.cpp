@@ -495,9 +495,7 @@ private:
             const bool readable = written.form != Written::Form::enumerator &&
                                   (value_of(written) == Argument{0} || read_colour(value_of(written)));
             if (readable) return std::nullopt;
-            return "0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and blue in three "
-                   "decimal "
-                   "digits each as in 170070011";
+            return std::string(colour_forms);
         }
         const std::string wanted =
             parameter.name == "alliance" ? "alliance" : std::string(standin::enumeration_of(parameter.kind));

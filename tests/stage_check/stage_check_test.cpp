@@ -95,6 +95,16 @@ struct Clean {
 
 const std::string h3_body =
     "    T::exec_action(T::action::APPEAR_REINFORCEMENT, G::armytype::GROUP, 1, 4259);\n";
+/// Trigger 4 created after trigger 3, with the event that `event` writes ("ROUND_END, 9"), or none.
+std::pair<std::string, std::string> fourth_trigger(const std::string& event) {
+    const std::string third = "    T::add_event(tid[3], T::event::NONE);\n";
+    std::string created = third + "    tid[4] = T::create(\"trigger_handle_4\");\n";
+    if (!event.empty()) created += "    T::add_event(tid[4], T::event::" + event + ");\n";
+    return {third, created};
+}
+/// Its handler, after trigger 3's, for its event ROUND_END(9).
+const std::pair<std::string, std::string> fourth_handler = {
+    h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"};
 const std::string unit_line =
     "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;";
 const std::string namespace_end = "}  // namespace scenario::stage11701\n";
@@ -448,10 +458,7 @@ const std::vector<Sample> samples = {
 
     // The rules of a stage.
     {"a trigger added with its handler, and left out of `stage_unit`",
-     {{"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
-      {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"}},
+     {fourth_trigger("ROUND_END, 9"), fourth_handler},
      Rule::left_out,
      "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
      "stage_unit leaves out trigger_handle_4"},
@@ -469,22 +476,18 @@ const std::vector<Sample> samples = {
      0,
      {{Rule::left_out, "extern const", "stage_unit leaves out trigger_handle_5"}}},
     {"a trigger without a handler",
-     {{"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"}},
+     {fourth_trigger("")},
      Rule::no_handler,
      R"m(tid[4] = T::create("trigger_handle_4");)m",
      "trigger 4 has no handler: define void trigger_handle_4() { and list it in stage_unit"},
     {"a trigger with an event and without a handler",
-     {{"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"}},
+     {fourth_trigger("ROUND_END, 9")},
      Rule::no_handler,
      R"m(tid[4] = T::create("trigger_handle_4");)m",
      R"m(trigger 4 has no handler: define void trigger_handle_4() { under a comment that begins "Round 9 ends.", )m"
      "and list it in stage_unit"},
     {"a handler beyond the last trigger",
-     {{h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
-      {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
+     {fourth_handler, {"trigger_handle_3>", "trigger_handle_3, trigger_handle_4>"}},
      Rule::never_created,
      "void trigger_handle_4() {",
      "trigger_handle_4 is bound, but init creates no trigger 4: create it in init, or drop trigger_handle_4 "
@@ -760,9 +763,7 @@ const std::vector<Sample> samples = {
      "nothing runs.\""},
     {"a relay that only a relay that nothing runs runs, told with it",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
-      {"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::NONE);\n"},
+      fourth_trigger("NONE"),
       {h3_body + "}\n",
        h3_body + "    T::exec_action(T::action::TRIGGER, 4, 1);\n}\n\n// Relay, run by trigger 2.\n"
                  "void trigger_handle_4() {\n    T::exec_action(T::action::RESCUE, 4);\n}\n"},
@@ -777,9 +778,7 @@ const std::vector<Sample> samples = {
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {"// Relay, run by trigger 1.\n",
        "// Relay that nothing runs.\n// Deliberate (unreached_relay): so.\n"},
-      {"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::NONE);\n"},
+      fourth_trigger("NONE"),
       {h3_body + "}\n",
        h3_body + "    T::exec_action(T::action::TRIGGER, 4, 1);\n}\n\n// Relay, run by trigger 2.\n"
                  "void trigger_handle_4() {\n    T::exec_action(T::action::RESCUE, 4);\n}\n"},
@@ -1045,9 +1044,7 @@ const std::vector<Sample> samples = {
      "trigger_handle_1: "
      "rename the handlers from trigger_handle_2 on, and their places here, after their triggers' numbers"},
     {"a relay that something runs, without a handler",
-     {{"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::NONE);\n"},
+     {fourth_trigger("NONE"),
       {"T::action::TRIGGER, 3, 1);\n}",
        "T::action::TRIGGER, 3, 1);\n    T::exec_action(T::action::TRIGGER, 4, 1);\n}"}},
      Rule::no_handler,
@@ -1264,9 +1261,7 @@ const std::vector<Sample> samples = {
      ", or keep it with \"// Deliberate (unreached_relay): why\" above a comment that begins \"Relay that "
      "nothing runs.\""},
     {"a handler that the unit leaves out, kept, whose run reaches nothing",
-     {{"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
+     {fourth_trigger("ROUND_END, 9"),
       {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n"
                                   "    T::exec_action(T::action::TRIGGER, 3, 1);\n}\n"},
       {"T::action::TRIGGER, 3, 1);\n}\n\n// Round 6", "T::action::RESCUE, 8);\n}\n\n// Round 6"},
@@ -1380,10 +1375,8 @@ const std::vector<Sample> samples = {
      "line "
      "of its own above the call"},
     {"a marker among the lines of the unit, below the finding that it was meant for",
-     {{"    T::add_event(tid[3], T::event::NONE);\n",
-       "    T::add_event(tid[3], T::event::NONE);\n    tid[4] = T::create(\"trigger_handle_4\");\n"
-       "    T::add_event(tid[4], T::event::ROUND_END, 9);\n"},
-      {h3_body + "}\n", h3_body + "}\n\n// Round 9 ends.\nvoid trigger_handle_4() {\n" + h3_body + "}\n"},
+     {fourth_trigger("ROUND_END, 9"),
+      fourth_handler,
       {unit_line,
        "extern const StageUnit unit =\n    // Deliberate (left_out): so.\n"
        "    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;"}},
@@ -1666,33 +1659,42 @@ TEST(StageCheck, ReadsOnPastEachLineThatItCannotRead) {
 
 // Whatever ends its lines, a stage's finding stands at the line that the compiler counts.
 TEST(StageCheck, CountsLinesAsTheCompilerDoes) {
-    const GuideStage stage = guide_stage();
-    const auto [text, problem] =
-        planted(stage.text, {{"T::event::ROUND_BEGIN, 6", "T::event::ROUND_BEGINS, 6"}});
-    ASSERT_EQ(problem, "");
-    for (const std::string ending : {"\r\n", "\r", "\n\r"}) {
-        std::string ended;
-        for (const char c : text) ended += c == '\n' ? ending : std::string(1, c);
-        // LF CR is two line breaks, but where a blank line follows, its CR and the next LF make one.
-        const int line = ending == "\n\r" ? 22 : 13;
-        EXPECT_EQ(check_planted(ended, stage.id, {}).findings,
-                  (Findings{{Rule::form, line, "trigger.h names no event ROUND_BEGINS"}}))
-            << "lines that end in "
+    const std::vector<std::string> lines = {
+        "#include <scenario/trigger/stage.h>",
+        "namespace scenario::stage11701 {",
+        "using T = trigger;",
+        "void init() {",
+        "    TriggerIds tid;",
+        "    tid[1] = T::create(\"trigger_handle_1\");",
+        "    T::add_event(tid[1], T::event::ROUND_BEGINS, 6);",
+        "}",
+        "// Round 6 begins.",
+        "void trigger_handle_1() {",
+        "}",
+        "extern const StageUnit unit = stage_unit<init, trigger_handle_1>;",
+        "}  // namespace scenario::stage11701"};
+    const auto joined = [&](const std::string& ending, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += lines[i] + ending;
+        return text;
+    };
+    const Findings unknown_code = {{Rule::form, 7, "trigger.h names no event ROUND_BEGINS"}};
+    for (const std::string ending : {"\n", "\r\n", "\r"}) {
+        EXPECT_EQ(check_planted(joined(ending, lines.size()), 11701, {}).findings, unknown_code)
             << (ending == "\r\n" ? "CR LF"
                 : ending == "\r" ? "CR"
-                                 : "LF CR");
+                                 : "LF");
     }
-    EXPECT_EQ(check_planted('\n' + text, stage.id, {}).findings,
-              (Findings{{Rule::form, 14, "trigger.h names no event ROUND_BEGINS"}}))
-        << "a first line that is blank";
+    // LF CR is two line breaks, and a blank first line is a line.
+    EXPECT_EQ(check_planted(joined("\n\r", lines.size()), 11701, {}).findings,
+              (Findings{{Rule::form, 13, "trigger.h names no event ROUND_BEGINS"}}));
+    EXPECT_EQ(check_planted('\n' + joined("\n", lines.size()), 11701, {}).findings,
+              (Findings{{Rule::form, 8, "trigger.h names no event ROUND_BEGINS"}}));
     // The last line's own end is no line of its own.
-    const auto [unclosed, left] = planted(stage.text, {{"}  // namespace scenario::stage11701\n", ""}});
-    ASSERT_EQ(left, "");
-    std::string ended;
-    for (const char c : unclosed) ended += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(check_planted(ended, stage.id, {}).findings,
-              (Findings{{Rule::form, 36,
-                         "the namespace opened at line 3 is not closed: end the file with \"}  // namespace "
+    EXPECT_EQ(check_planted(joined("\r\n", lines.size() - 1), 11701, {}).findings,
+              (Findings{unknown_code.front(),
+                        {Rule::form, 12,
+                         "the namespace opened at line 2 is not closed: end the file with \"}  // namespace "
                          "scenario::stage11701\""}}));
 }
 

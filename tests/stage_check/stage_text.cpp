@@ -25,12 +25,6 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v';
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // The index of the quote that ends the text opened at `open`, past its escapes; npos if the line ends first.
 std::size_t text_end(std::string_view code, std::size_t open) {
     for (std::size_t at = open + 1; at < code.size(); ++at) {
@@ -135,8 +129,8 @@ std::optional<std::string_view> opened_routine(std::string_view line) {
     return name;
 }
 
-// The NAME of a line that begins a routine otherwise: "inline void NAME(...", "void NAME()", "void NAME() {
-// //".
+// The NAME of a line that begins a routine otherwise: "inline void NAME(...", "void NAME()", or one with a
+// comment after its brace.
 std::optional<std::string_view> other_routine(std::string_view line) {
     for (std::size_t at = line.find("void"); at != std::string_view::npos; at = line.find("void", at + 1)) {
         if (at > 0 && !is_blank(line[at - 1])) continue;
@@ -272,7 +266,7 @@ private:
                 "backslash");
         }
         // An empty comment is no comment: the trace of a marker that the rules are not to read.
-        if (split.comment && comment_text(*split.comment).empty()) line = split.code;
+        if (split.comment && comment_words(*split.comment).empty()) line = split.code;
         switch (where_) {
             case Where::unit_level: return at_unit_level(trimmed(line), split);
             case Where::opening_brace:  // After "void NAME()" alone.
@@ -315,7 +309,7 @@ private:
     void at_unit_level(std::string_view line, const SplitLine& split) {
         const std::string_view code = trimmed(split.code);
         if (code.empty() && split.comment) {
-            const std::string text = comment_text(*split.comment);
+            const std::string text(comment_words(*split.comment));
             if (comment_.empty()) comment_line_ = line_;
             comment_ += (comment_.empty() || text.empty() ? "" : " ") + text;
             return;
@@ -348,8 +342,7 @@ private:
         } else if (const std::optional<std::string_view> other = other_routine(line)) {
             report("write a routine's first line as \"void " + std::string(*other) + "() {\", not " +
                    quoted(line));
-            begin_routine(std::string(*other), comment,
-                          0);  // The finding above stops the check before its cue.
+            begin_routine(std::string(*other), comment, parting);
             if (code.ends_with('{')) where_ = Where::routine;
             if (!code.ends_with('{') && !code.ends_with('}')) where_ = Where::opening_brace;
         } else if (begins_unit(code)) {
@@ -398,11 +391,6 @@ private:
                    ", with \"}  // " + namespace_name_ + "\", not \"}  //" + std::string(*split.comment) +
                    '"');
         }
-    }
-
-    static std::string comment_text(std::string_view comment) {
-        const std::size_t text = comment.find_first_not_of("/ \t");
-        return text == std::string_view::npos ? "" : std::string(trimmed(comment.substr(text)));
     }
 
     void begin_routine(const std::string& name, const std::string& comment, int parting) {
@@ -489,7 +477,8 @@ private:
         statement.above = above_;
         if (split.comment) {
             statement.trailing = static_cast<int>(stage_.comments.size());
-            stage_.comments.push_back({line_, routine_index(), comment_text(*split.comment), {}});
+            stage_.comments.push_back(
+                {line_, routine_index(), std::string(comment_words(*split.comment)), {}});
         }
         if (!read_statement(compact, code, statement)) return;
         stage_.routines.back().statements.push_back(std::move(statement));
@@ -498,7 +487,7 @@ private:
     // A line of a comment inside a routine. As between routines, a bare "//" begins no comment: a comment
     // stands at its first text.
     void comment_in_routine(std::string_view comment) {
-        const std::string text = comment_text(comment);
+        const std::string text(comment_words(comment));
         if (!in_comment_ || above_ < 0) {
             if (text.empty()) return;
             above_ = static_cast<int>(stage_.comments.size());
@@ -559,33 +548,17 @@ private:
         std::string_view rest = compact;
         if (eat(rest, "tid[")) {
             if (!read_tid_index(rest, statement) || !eat(rest, "]=") || !eat_trigger(rest) ||
-                !eat(rest, "create(") || !rest.starts_with('"')) {
+                !eat(rest, "create(")) {
                 return none_of_its_lines(in_init, code);
             }
             statement.kind = create;
-            const std::size_t end = text_end(rest, 0);
-            if (end == std::string_view::npos || rest.substr(end + 1) != ");") {
-                return none_of_its_lines(in_init, code);
-            }
-            const ReadText name = read_text(rest.substr(0, end + 1));
-            if (!name.unread_escape.empty()) return read_fails(unread_escape(name, rest.substr(0, end + 1)));
-            statement.name = name.characters;
-            return true;
+            return read_call_text(rest, in_init, code, statement);
         }
         if (eat(rest, "util::")) {
             const bool log_line = eat(rest, "log(");
-            if ((!log_line && !eat(rest, "messagebox(")) || !rest.starts_with('"')) {
-                return none_of_its_lines(in_init, code);
-            }
-            const std::size_t end = text_end(rest, 0);
-            if (end == std::string_view::npos || rest.substr(end + 1) != ");") {
-                return none_of_its_lines(in_init, code);
-            }
-            const ReadText text = read_text(rest.substr(0, end + 1));
-            if (!text.unread_escape.empty()) return read_fails(unread_escape(text, rest.substr(0, end + 1)));
+            if (!log_line && !eat(rest, "messagebox(")) return none_of_its_lines(in_init, code);
             statement.kind = log_line ? log : messagebox;
-            statement.name = text.characters;
-            return true;
+            return read_call_text(rest, in_init, code, statement);
         }
         if (!eat_trigger(rest)) return none_of_its_lines(in_init, code);
         if (eat(rest, "add_event(tid[")) {
@@ -605,6 +578,17 @@ private:
         }
         rest.remove_suffix(2);
         return read_code(statement) && read_arguments(rest, statement);
+    }
+
+    // The text that ends a call, "...");, its escapes read, as the statement's name.
+    bool read_call_text(std::string_view rest, bool in_init, std::string_view code, Statement& statement) {
+        const std::size_t end = rest.starts_with('"') ? text_end(rest, 0) : std::string_view::npos;
+        if (end == std::string_view::npos || rest.substr(end + 1) != ");")
+            return none_of_its_lines(in_init, code);
+        const ReadText text = read_text(rest.substr(0, end + 1));
+        if (!text.unread_escape.empty()) return read_fails(unread_escape(text, rest.substr(0, end + 1)));
+        statement.name = text.characters;
+        return true;
     }
 
     // The names that a call uses must be declared above it, as C++ reads them: each told once, where first
@@ -761,14 +745,12 @@ private:
             }
             // C++ reads -2147483648 as the negation of a long, which no argument takes.
             int value = 0;
-            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-            if (error != std::errc{}) {
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{}) {
                 problem = "C++ reads " + written +
                           " as a long, but an argument is an int, from -2147483647 to "
                           "2147483647: write a number within them";
                 return std::nullopt;
             }
-            static_cast<void>(end);
             return Written{Written::Form::number, written, text.starts_with('-') ? -value : value, {}, {}};
         }
         std::string_view name = text;
@@ -804,11 +786,6 @@ private:
         return text;
     }
 
-    static constexpr std::string_view colour_forms =
-        "0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and blue in three decimal "
-        "digits "
-        "each as in 170070011";
-
     void in_unit(const SplitLine& split) {
         const std::string_view code = trimmed(split.code);
         if (code.empty()) return;  // A comment among its lines, or a blank line.
@@ -820,9 +797,8 @@ private:
             return report_at(unit_line_, "the unit is defined a second time here, first at line " +
                                              std::to_string(stage_.unit->line) + ": a stage defines it once");
         }
-        std::string_view rest = unit_text_;
-        const std::string compact = normalized(rest);
-        rest = compact;
+        const std::string compact = normalized(unit_text_);
+        std::string_view rest = compact;
         const bool global = eat(rest, "extern const StageUnit unit=with_global_tid(tid,stage_unit<");
         if ((!global && !eat(rest, "extern const StageUnit unit=stage_unit<")) ||
             !eat_suffix(rest, global ? ">);" : ">;")) {
@@ -885,6 +861,17 @@ private:
 };
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view comment_words(std::string_view comment) {
+    const std::size_t words = comment.find_first_not_of("/ \t");
+    return words == std::string_view::npos ? std::string_view{} : trimmed(comment.substr(words));
+}
 
 std::vector<std::string_view> lines_of(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);

@@ -13,6 +13,12 @@
 
 namespace scenario::stage_check {
 
+/// Without the blanks at either end that C++ reads as blanks.
+std::string_view trimmed(std::string_view text);
+
+/// A comment's words, without the slashes and blanks before them.
+std::string_view comment_words(std::string_view comment);
+
 /// The lines of a text as a compiler counts them: each ends at "\n", at "\r\n" or at a lone "\r", and a
 /// byte-order mark before the first is no part of it.
 std::vector<std::string_view> lines_of(std::string_view text);
@@ -24,6 +30,12 @@ struct SplitLine {
     std::optional<std::string_view> comment;  ///< After the "//".
 };
 SplitLine split_line(std::string_view line);
+
+/// What a colour may be written as, in the words of the findings that tell a colour.
+inline constexpr std::string_view colour_forms =
+    "0, six lower-case hexadecimal digits as in \"aa460b\", or red, green and blue in three decimal digits "
+    "each as "
+    "in 170070011";
 
 /// An argument as written: a plain integer literal, a text in double quotes, or a name of gamedefine.h.
 struct Written {
