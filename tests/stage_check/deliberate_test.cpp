@@ -245,7 +245,7 @@ TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderDialoguesAndMarkers) {
         if (Rule{number} == Rule::dialogue) {
             EXPECT_EQ(shown(left), shown({finding,
                                           {Rule::deliberate, 1,
-                                           "a dialogue id is kept by the comment above it, \"// Id 11621 is "
+                                           "a dialogue id is kept by the comment above it, \"// Id <id> is "
                                            "deliberate: why\", and its stage is listed in the guide's odd "
                                            "values: drop the marker"}}));
         } else if (Rule{number} <= Rule::unit_list || Rule{number} == Rule::deliberate) {

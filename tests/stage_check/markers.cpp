@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -109,22 +110,18 @@ std::vector<int> beside(const Marker& marker, const std::vector<SplitLine>& spli
     return {marker.line - 1, marker.last_kept + 1};
 }
 
-// The dialogue id that a marker stands beside, for the mark that keeps it.
-std::string dialogue_in_reach(const Marker& marker, const StageText& stage) {
-    for (const RoutineText& routine : stage.routines) {
-        for (const Statement& statement : routine.statements) {
-            if (marker.keeps_at(statement.line) && statement.name == "DIALOGUE" &&
-                !statement.arguments.empty()) {
-                return statement.arguments.front().text;
+class Judging {
+public:
+    Judging(Findings standing, const StageText& stage) : standing_(std::move(standing)) {
+        for (std::size_t i = 0; i < standing_.size(); ++i) by_line_.emplace(standing_[i].line, i);
+        for (const RoutineText& routine : stage.routines) {
+            for (const Statement& statement : routine.statements) {
+                if (statement.name == "DIALOGUE" && !statement.arguments.empty()) {
+                    dialogues_.emplace(statement.line, statement.arguments.front().text);
+                }
             }
         }
     }
-    return "11621";
-}
-
-class Judging {
-public:
-    Judging(Findings standing, const StageText& stage) : standing_(std::move(standing)), stage_(stage) {}
 
     void judge(const Marker& marker, const std::optional<Finding>& kept) {
         if (kept && marker.has_reason) return;
@@ -158,8 +155,7 @@ private:
         const std::optional<Rule> rule = rule_named(*marker.rule);
         if (!rule) return "the check has no rule \"" + *marker.rule + '"' + remedy(marker);
         if (*rule == Rule::dialogue) {
-            return "a dialogue id is kept by the comment above it, \"// Id " +
-                   dialogue_in_reach(marker, stage_) +
+            return "a dialogue id is kept by the comment above it, \"// Id " + dialogue_in_reach(marker) +
                    " is deliberate: why\", and its stage is listed in the guide's odd values: drop the "
                    "marker";
         }
@@ -199,26 +195,38 @@ private:
                "\"; to keep it, write \"// Deliberate (" + std::string(rule_name(meant.rule)) + "): why\"";
     }
 
-    std::optional<std::size_t> in_reach(const Marker& marker) const {
-        for (std::size_t i = 0; i < standing_.size(); ++i) {
-            if (!absorbed_.contains(i) && marker.keeps_at(standing_[i].line) &&
-                can_be_kept(standing_[i].rule)) {
-                return i;
-            }
+    // The dialogue id that a marker stands beside, for the mark that keeps it.
+    std::string dialogue_in_reach(const Marker& marker) const {
+        const auto dialogue = dialogues_.lower_bound(marker.first_kept);
+        return dialogue != dialogues_.end() && dialogue->first <= marker.last_kept ? dialogue->second
+                                                                                   : "<id>";
+    }
+
+    // The first finding as the rules gave them that stands at the lines, and that `fits`.
+    template <typename Fits>
+    std::optional<std::size_t> first_at(int first_line, int last_line, Fits fits) const {
+        std::optional<std::size_t> first;
+        for (auto at = by_line_.lower_bound(first_line); at != by_line_.end() && at->first <= last_line;
+             ++at) {
+            const std::size_t i = at->second;
+            if (!absorbed_.contains(i) && fits(standing_[i]) && (!first || i < *first)) first = i;
         }
-        return std::nullopt;
+        return first;
+    }
+
+    std::optional<std::size_t> in_reach(const Marker& marker) const {
+        return first_at(marker.first_kept, marker.last_kept,
+                        [](const Finding& each) { return can_be_kept(each.rule); });
     }
 
     std::optional<std::size_t> find(Rule rule, int line) const {
-        for (std::size_t i = 0; i < standing_.size(); ++i) {
-            if (!absorbed_.contains(i) && standing_[i].rule == rule && standing_[i].line == line) return i;
-        }
-        return std::nullopt;
+        return first_at(line, line, [&](const Finding& each) { return each.rule == rule; });
     }
 
     Findings standing_;
-    const StageText& stage_;
-    std::set<std::size_t> absorbed_;  // Told by the marker that was meant for them.
+    std::multimap<int, std::size_t> by_line_;  // The places of the standing findings, by line.
+    std::map<int, std::string> dialogues_;     // The ids that DIALOGUE calls show, by line.
+    std::set<std::size_t> absorbed_;           // Told by the marker that was meant for them.
     Findings said_;
 };
 
@@ -252,16 +260,34 @@ std::string unmarked(std::string_view text) {
     return read;
 }
 
-bool Keeping::keeps(const Finding& finding) {
-    if (!can_be_kept(finding.rule)) return false;
+Keeping::Keeping(std::vector<Marker> markers) : markers_(std::move(markers)), kept_(markers_.size()) {
     for (std::size_t i = 0; i < markers_.size(); ++i) {
-        if (!kept_[i] && markers_[i].capital && markers_[i].rule == rule_name(finding.rule) &&
-            markers_[i].keeps_at(finding.line)) {
-            kept_[i] = finding;
-            return true;
+        if (markers_[i].first_kept == markers_[i].last_kept) {
+            at_line_.emplace(markers_[i].first_kept, i);
+        } else {
+            over_comment_[markers_[i].last_kept].push_back(i);
         }
     }
-    return false;
+}
+
+bool Keeping::keeps(const Finding& finding) {
+    if (!can_be_kept(finding.rule)) return false;
+    std::optional<std::size_t> keeper;  // The first marker in the text that may keep it.
+    const auto consider = [&](std::size_t i) {
+        const Marker& marker = markers_[i];
+        if (!kept_[i] && marker.capital && marker.rule == rule_name(finding.rule) &&
+            marker.keeps_at(finding.line) && (!keeper || i < *keeper)) {
+            keeper = i;
+        }
+    };
+    for (auto [at, end] = at_line_.equal_range(finding.line); at != end; ++at) consider(at->second);
+    // Reaches over different handlers' comments never overlap, so one group alone may hold the line.
+    if (const auto group = over_comment_.lower_bound(finding.line); group != over_comment_.end()) {
+        for (const std::size_t i : group->second) consider(i);
+    }
+    if (!keeper) return false;
+    kept_[*keeper] = finding;
+    return true;
 }
 
 Findings Keeping::judged(Findings standing, const StageText& stage) const {

@@ -8,6 +8,7 @@
 #include "finding.h"
 #include "stage_text.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ std::string unmarked(std::string_view text);
 /// offered in its reach, and no other.
 class Keeping {
 public:
-    explicit Keeping(std::vector<Marker> markers) : markers_(std::move(markers)), kept_(markers_.size()) {}
+    explicit Keeping(std::vector<Marker> markers);
 
     /// Whether a marker keeps the finding, which is then reported no more.
     bool keeps(const Finding& finding);
@@ -59,6 +60,10 @@ public:
 private:
     std::vector<Marker> markers_;
     std::vector<std::optional<Finding>> kept_;  // By marker.
+    // The markers by the lines where they keep: those of one line, and those whose reach runs over a
+    // handler's comment, by its last line.
+    std::multimap<int, std::size_t> at_line_;
+    std::map<int, std::vector<std::size_t>> over_comment_;
 };
 
 }  // namespace scenario::stage_check

@@ -146,14 +146,16 @@ std::string routine_who(const RoutineText& routine, int triggers) {
 class Check {
 public:
     Check(const StageText& stage, const Behaviour& behaviour, std::vector<Marker> markers)
-        : stage_(stage), behaviour_(behaviour), keeping_(std::move(markers)) {}
+        : stage_(stage), behaviour_(behaviour), keeping_(std::move(markers)) {
+        for (const RoutineText& routine : stage_.routines) routines_.emplace(routine.name, &routine);
+    }
 
     // Each rule guards what it reads, rather than trust the rules before it to have stopped at a slip.
     Verdict run() {
         if (!stage_.unreadable.empty() || !stage_.unit) return stopped(stage_.unreadable);
         const UnitText& unit = *stage_.unit;
         // A trigger deleted without renumbering would otherwise show first as a handler out of its place.
-        if (const RoutineText* init = stage_.routine("init"); init != nullptr) walk_init(*init);
+        if (const RoutineText* init = routine("init"); init != nullptr) walk_init(*init);
         if (stopping_.empty()) check_unit_list(unit);
         if (stopping_.empty()) compare_calls(unit);
         if (!stopping_.empty()) return stopped(stopping_);
@@ -174,8 +176,14 @@ private:
         return {std::move(findings), false, {}};
     }
 
+    // Null for a routine that the file lacks; found by name once per lookup, however many the stage has.
+    const RoutineText* routine(std::string_view name) const {
+        const auto found = routines_.find(name);
+        return found != routines_.end() ? found->second : nullptr;
+    }
+
     // Null for a handler that the file lacks, which the rule unit_list reports.
-    const RoutineText* handler(int k) const { return stage_.routine(handler_name(k)); }
+    const RoutineText* handler(int k) const { return routine(handler_name(k)); }
 
     // Whether the finding stands: a marker may keep it.
     bool report(Rule rule, int line, std::string message) {
@@ -204,8 +212,8 @@ private:
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
                 // Triggers renumbered in init, and their handlers not yet.
-                const bool renamed = k > 0 && stage_.routine(belongs) == nullptr &&
-                                     stage_.routine(unit.listed[k]) != nullptr &&
+                const bool renamed = k > 0 && routine(belongs) == nullptr &&
+                                     routine(unit.listed[k]) != nullptr &&
                                      handler_number(unit.listed[k]) > static_cast<int>(k);
                 stop(Rule::unit_list, unit.line,
                      "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs" +
@@ -215,7 +223,7 @@ private:
                                   : ""));
                 return;
             }
-            if (stage_.routine(belongs) == nullptr) {
+            if (routine(belongs) == nullptr) {
                 stop(Rule::unit_list, unit.line,
                      "stage_unit lists " + belongs + ", which this file does not define: define it" +
                          (k == 0 ? "" : ", or drop it from stage_unit"));
@@ -227,7 +235,7 @@ private:
     // The lines are what the rules judge, so they must be all that the unit does.
     void compare_calls(const UnitText& unit) {
         if (!behaviour_.loading.empty()) stop(Rule::behaviour, unit.line, "loading the unit calls the host");
-        compare(stage_.routine("init"), "init", behaviour_.init);
+        compare(routine("init"), "init", behaviour_.init);
         if (std::ssize(behaviour_.handlers) != listed_handlers(unit)) {
             stop(Rule::behaviour, unit.line,
                  "the unit binds " + std::to_string(behaviour_.handlers.size()) +
@@ -235,7 +243,7 @@ private:
             return;
         }
         for (std::size_t k = 1; k < unit.listed.size(); ++k) {
-            compare(stage_.routine(unit.listed[k]), trigger_no(static_cast<int>(k)) + "'s handler",
+            compare(routine(unit.listed[k]), trigger_no(static_cast<int>(k)) + "'s handler",
                     behaviour_.handlers[k - 1]);
         }
     }
@@ -265,6 +273,7 @@ private:
                 triggers_ = k + 1;
                 create_lines_[triggers_] = statement.line;
                 created_names_[triggers_] = statement.name;
+                created_handlers_.insert(handler_number(statement.name));
                 if (statement.name != handler_name(triggers_)) {
                     report(Rule::created_name, statement.line,
                            trigger_no(triggers_) + ": created as \"" + statement.name + "\", not \"" +
@@ -314,7 +323,7 @@ private:
 
     void check_handlers_against_triggers(const UnitText& unit) {
         for (int k = handlers_ + 1; k <= triggers_; ++k) {
-            if (stage_.routine(handler_name(k)) != nullptr) {
+            if (routine(handler_name(k)) != nullptr) {
                 report(Rule::left_out, unit.line, "stage_unit leaves out " + handler_name(k));
             } else {
                 without_handlers_.push_back(k);
@@ -401,11 +410,7 @@ private:
     }
 
     // Whether some trigger is created under the name of handler k, which the unit binds.
-    bool runs_a_trigger(int k) const {
-        return k >= 1 && k <= handlers_ && std::ranges::any_of(created_names_, [&](const auto& created) {
-                   return created.second == handler_name(k);
-               });
-    }
+    bool runs_a_trigger(int k) const { return k >= 1 && k <= handlers_ && created_handlers_.contains(k); }
 
     // A trigger runs the routine that it is created under, so a relay's runners are the triggers whose
     // routines run it, and init; a handler that the unit leaves out is run by none.
@@ -877,6 +882,8 @@ private:
     int handlers_ = 0;
     std::map<int, int> create_lines_;
     std::map<int, std::string> created_names_;
+    std::set<int> created_handlers_;  // The numbers of the handlers that the creates name.
+    std::map<std::string, const RoutineText*, std::less<>> routines_;  // By name.
     std::map<int, std::set<std::pair<int, std::optional<int>>>>
         routine_runs_;  // Relay and delay, by routine.
     std::vector<int> without_handlers_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -394,8 +395,8 @@ private:
     }
 
     void begin_routine(const std::string& name, const std::string& comment, int parting) {
-        if (const RoutineText* first = stage_.routine(name); first != nullptr) {
-            report(name + " is defined a second time here, first at line " + std::to_string(first->line) +
+        if (const auto [first, fresh] = routine_lines_.emplace(name, line_); !fresh) {
+            report(name + " is defined a second time here, first at line " + std::to_string(first->second) +
                    ": a stage defines each routine once");
         }
         stage_.routines.push_back({name, line_, comment, comment_line_, {}, parting});
@@ -842,6 +843,7 @@ private:
     int comment_line_ = 0;
     int parting_line_ = 0;  // Of a blank line right after a comment between routines.
     int namespace_line_ = 0;
+    std::map<std::string, int> routine_lines_;  // Where each routine is first defined.
     int included_line_ = 0;
     std::set<std::string, std::less<>> declared_;      // "using T=trigger;" and the others, as read so far.
     std::set<std::string, std::less<>> missing_told_;  // Of those, the ones whose lack is told.
