@@ -1404,6 +1404,12 @@ const std::vector<Sample> samples = {
      "TRIGGER, 2, 2",
      R"m(a marker begins "Deliberate", with a capital: line [[TRIGGER, 2, 2]]'s finding is "trigger 1: TRIGGER )m"
      R"m(takes (trigger_no, switch), not (2, 2) [arguments]"; to keep it, write "// Deliberate (arguments): why")m"},
+    {"a marker of the rule dialogue beside no dialogue",
+     {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 0);  // Deliberate (dialogue): so."}},
+     Rule::deliberate,
+     "TRIGGER, 2, 0",
+     R"m(a dialogue id is kept by the comment above it, "// Id <id> is deliberate: why", and its stage is )m"
+     R"m(listed in the guide's odd values: drop the marker)m"},
     {"a misspelt marker, meant for the finding at its line",
      {{"T::action::TRIGGER, 2, 0);", "T::action::TRIGGER, 2, 2);  // Deliberate (argument): so."}},
      Rule::deliberate,
@@ -1438,6 +1444,10 @@ const std::vector<Clean> clean_samples = {
        "    T::exec_action(T::action::TRIGGER, 2, 0);\n    // Deliberate (trigger_named): the stage has no "
        "trigger 9\n"
        "    T::exec_action(T::action::TRIGGER, 9, 0);\n"}}},
+    {"a relay kept unreached by a marker above its comment",
+     {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
+      {"// Relay, run by trigger 1.\n",
+       "// Deliberate (unreached_relay): the orders are never given.\n// Relay that nothing runs.\n"}}},
     {"a mark whose ids run on over two lines",
      {{h3_body, "    // Ids 11621 and\n    // 10245 are deliberate: texts of stages 11602 and 10204.\n" +
                     odd_dialogue + "    T::exec_action(T::action::DIALOGUE, 10245);\n"}}},
