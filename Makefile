@@ -4,7 +4,7 @@ export CMAKE_GENERATOR ?= $(if $(shell command -v ninja),Ninja,Unix Makefiles)
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell getconf _NPROCESSORS_ONLN)
 MAKEFLAGS += --no-print-directory
 
-SOURCES = $(shell find src tests bench examples -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench examples -name '*.h' -o -name '*.cpp')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(CMAKE_BUILD_PARALLEL_LEVEL)
 
 .PHONY: run test sanitize bench fuzz packaging lint format clean
