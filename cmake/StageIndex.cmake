@@ -16,32 +16,12 @@ function(scenario_find_stages variable directory)
     set(${variable} ${stages} PARENT_SCOPE)
 endfunction()
 
-# scenario_line_at(<variable> <text> <position>)
-#
-# Sets the variable to ":<line>" for the line that begins at or just after a line feed at the position in the
-# text, or to nothing for the position -1, which string(FIND) gives for a text not found.
-function(scenario_line_at variable text position)
-    set(${variable} "" PARENT_SCOPE)
-    if(position LESS 0)
-        return()
-    endif()
-    string(SUBSTRING "${text}" 0 ${position} before)
-    string(REGEX MATCHALL "\n" breaks "${before}")
-    list(LENGTH breaks line)
-    string(SUBSTRING "${text}" ${position} 1 first)
-    if(first STREQUAL "\n")
-        math(EXPR line "${line} + 1")
-    endif()
-    math(EXPR line "${line} + 1")
-    set(${variable} ":${line}" PARENT_SCOPE)
-endfunction()
-
 # scenario_write_stage_index(<output> <stage file>...)
 #
 # Writes the source file that defines scenario::stage_index(). The index refers to every stage unit, which
-# is also what keeps the linker from dropping them out of the static library. Each file must be named
-# stage<id>.cpp, open namespace scenario::stage<id> and define its unit as extern, for the index to reach
-# it. Each file is a dependency of the configure step, so that an edit of one is checked at the next build.
+# is also what keeps the linker from dropping them out of the static library. It takes nothing from a
+# stage's text, only its file's name, stage<id>.cpp, by which it names the unit stage<id>::unit: the stage
+# check reads the text, and tells where its namespace or its unit are not those that the index names.
 function(scenario_write_stage_index output)
     set(names "")
     foreach(file IN LISTS ARGN)
@@ -69,32 +49,9 @@ function(scenario_write_stage_index output)
             message(FATAL_ERROR "Two units are named stage${id}:\n  ${file_of_stage_${id}}\n  ${file}")
         endif()
         set(file_of_stage_${id} ${file})
-        # A copied stage that still has its original's namespace would otherwise fail as duplicate symbols,
-        # and a unit that is not extern as an undefined reference, each at every program that links it. The
-        # comment that closes a copy's namespace names the original too, and the layout check refuses it.
-        # The lines end as the compiler ends them, and what follows the namespace's brace is the stage check's.
-        file(READ ${file} text)
-        string(REGEX REPLACE "\r\n?" "\n" text "${text}")
-        string(REGEX MATCH "(^|\n)namespace scenario::stage([0-9]+) {" namespace "${text}")
-        if(NOT CMAKE_MATCH_2 STREQUAL id)
-            # Each at its file and line, where an editor jumps: the namespace's first line, and its last "}".
-            string(FIND "${text}" "${namespace}" opening)
-            string(FIND "${text}" "\n}" closing REVERSE)
-            scenario_line_at(opening_line "${text}" ${opening})
-            scenario_line_at(closing_line "${text}" ${closing})
-            message(FATAL_ERROR "Its namespace must be scenario::stage${id}, as the file's name says. Write "
-                "the line that opens it and the comment that closes it as:\n"
-                "  ${file}${opening_line}: namespace scenario::stage${id} {\n"
-                "  ${file}${closing_line}: }  // namespace scenario::stage${id}")
-        endif()
-        if(NOT text MATCHES "(^|\n)extern const StageUnit unit =")
-            message(FATAL_ERROR "Its unit must be defined as extern const StageUnit unit = stage_unit<init, "
-                "...>; for the index to reach it:\n  ${file}")
-        endif()
         list(APPEND ids ${id})
     endforeach()
     list(SORT ids COMPARE NATURAL)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
 
     set(declarations "")
     set(entries "")

@@ -33,11 +33,11 @@ expect("${stages}/stage011703.cpp" 1
 # A NUL byte is read as any other, and the reading goes on past it.
 set(nul_stage ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul/stage11704.cpp)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul)
-string(CONCAT nul_text "#include <scenario/trigger/stage.h>\\n// A\\0 note.\\nvoid init() {\\n"
-    "    T::add_event(tid[1], T::event::NONE);\\n}\\n")
+string(CONCAT nul_text "#include <scenario/trigger/stage.h>\\n// A\\0 note.\\nnamespace scenario::stage11704 {\\n"
+    "void init() {\\n    T::add_event(tid[1], T::event::NONE);\\n}\\n}\\n")
 execute_process(COMMAND printf "${nul_text}" OUTPUT_FILE ${nul_stage})
 string(CONCAT nul_read "${nul_stage}:2: error: this line holds a NUL byte: remove it [form]\n"
-    "${nul_stage}:4: error: T:: is used here, but nothing above declares it: write \"using T = trigger;\" "
+    "${nul_stage}:5: error: T:: is used here, but nothing above declares it: write \"using T = trigger;\" "
     "below the namespace's opening line [form]\n")
 expect("${nul_stage}" 1 "${nul_read}")
 file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul)

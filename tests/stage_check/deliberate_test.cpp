@@ -7,6 +7,8 @@
 
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace scenario::stage_check {
@@ -29,12 +31,13 @@ std::vector<std::string> shown(const Findings& findings) {
 
 // The findings as the check gives them, each offered to the markers of the text.
 Findings unkept(const std::string& text, const Findings& findings) {
-    Keeping keeping(markers_in(text));
+    const StageText stage = read_stage(11701, text);
+    Keeping keeping(stage.markers);
     Findings standing;
     for (const Finding& finding : findings) {
         if (!keeping.keeps(finding)) standing.push_back(finding);
     }
-    return keeping.judged(standing, read_stage(11701, unmarked(text)));
+    return keeping.judged(standing, stage);
 }
 
 const std::string call = "    T::exec_action(T::action::TRIGGER, 9, 0);";
@@ -122,7 +125,7 @@ const std::vector<Case> cases = {
      call + "\n// Deliberate (cue): why.",
      {},
      {{Rule::deliberate, 2,
-       "the marker keeps a finding of the rule cue, and line 3 has none: drop the marker"}}},
+       "the marker keeps a finding of the rule cue, and no line follows it: drop the marker"}}},
     {"a marker above comment lines that run to the end of the file",
      "// Deliberate (cue): why.\n// Round 6 begins.\n// More.",
      {},
@@ -264,11 +267,11 @@ TEST(Deliberate, KeepsEveryRuleButThoseOfFormOrderDialoguesAndMarkers) {
 // A slip of the form stops the check before the rules whose findings a marker keeps.
 TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
     const std::string text =
-        "#include <scenario/trigger/stage.h>\nvoid init() {\n    int rounds = 6;  // Deliberate (form): "
-        "why.\n}\n"
-        "// Deliberate (cue): why.\nextern const StageUnit unit = stage_unit<init>;\n";
+        "#include <scenario/trigger/stage.h>\nnamespace scenario::stage11701 {\nvoid init() {\n"
+        "    int rounds = 6;  // Deliberate (form): why.\n}\n"
+        "// Deliberate (cue): why.\nextern const StageUnit unit = stage_unit<init>;\n}\n";
     EXPECT_EQ(shown(check_text(11701, text).findings),
-              (std::vector<std::string>{"3 form: init may hold tid[k] = T::create(\"trigger_handle_k\") and "
+              (std::vector<std::string>{"4 form: init may hold tid[k] = T::create(\"trigger_handle_k\") and "
                                         "T::add_event(tid[k], T::event::NAME, ...), one call a line, and not "
                                         "\"int rounds = 6;\""}));
 }
@@ -344,24 +347,37 @@ TEST(OddDialogueRow, SaysThatTheGuideHasNone) {
                                   "numbering\": add one that lists the stages which keep such ids"}}));
 }
 
-// The rules read no marker: not as a handler's comment, nor as a call's comment in place of the one above it.
+// The rules read no marker, nor the lines over which its reason runs on: not as a handler's comment, nor as
+// a call's comment in place of the one above it.
 TEST(Deliberate, TakesOutTheWordsOfEachMarkerAndNoOtherComment) {
-    EXPECT_EQ(unmarked("// Relay, run by trigger 1.\n"
-                       "// Deliberate (cue): why.\n"
-                       "void trigger_handle_3() {\n"
-                       "    // Id 11621 is deliberate: a text of stage 11602.\n"
-                       "    //Deliberate(arguments): why.\n"
-                       "    T::exec_action(T::action::DIALOGUE, 11621);  // Deliberate: why.\n"
-                       "    util::log(\"// Deliberate (cue): why\");  // Deliberately so.\n"
-                       "}\n"),
-              "// Relay, run by trigger 1.\n"
-              "//\n"
-              "void trigger_handle_3() {\n"
-              "    // Id 11621 is deliberate: a text of stage 11602.\n"
-              "    //\n"
-              "    T::exec_action(T::action::DIALOGUE, 11621);  //\n"
-              "    util::log(\"// Deliberate (cue): why\");  // Deliberately so.\n"
-              "}\n");
+    const StageText stage =
+        read_stage(11701,
+                   "// Relay, run by trigger 1.\n"
+                   "// Deliberate (cue): why.\n"
+                   "void trigger_handle_3() {\n"
+                   "    // Id 11621 is deliberate: a text of stage 11602.\n"
+                   "    //Deliberate(arguments): why.\n"
+                   "    T::exec_action(T::action::DIALOGUE, 11621);  // Deliberate: why.\n"
+                   "    util::log(\"// Deliberate (cue): why\");  // Deliberately so.\n"
+                   "}\n"
+                   "// Deliberate (cue): the stage data name it\n"
+                   "// otherwise.\n"
+                   "// Relay, run by trigger 2.\n"
+                   "void trigger_handle_4() {\n"
+                   "}\n");
+    ASSERT_EQ(stage.routines.size(), 2U);
+    EXPECT_EQ(std::tuple(stage.routines[0].comment, stage.routines[0].comment_line),
+              std::tuple("Relay, run by trigger 1.", 1));
+    EXPECT_EQ(std::tuple(stage.routines[1].comment, stage.routines[1].comment_line),
+              std::tuple("Relay, run by trigger 2.", 11));
+    std::vector<std::pair<int, std::string>> comments;
+    for (const Comment& comment : stage.comments) comments.emplace_back(comment.line, comment.text);
+    EXPECT_EQ(comments, (std::vector<std::pair<int, std::string>>{
+                            {4, "Id 11621 is deliberate: a text of stage 11602."}, {7, "Deliberately so."}}));
+    const std::vector<Statement>& calls = stage.routines[0].statements;
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(std::tuple(calls[0].above, calls[0].trailing), std::tuple(0, -1));
+    EXPECT_EQ(std::tuple(calls[1].above, calls[1].trailing), std::tuple(0, 1));
 }
 
 // A stage of the guide's form, its slips kept beside them, read and judged by the check itself.
@@ -400,7 +416,7 @@ TEST(Deliberate, KeepsWhatTheCheckFindsInAStage) {
         "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2>;\n"
         "\n"
         "}  // namespace scenario::stage11701\n";
-    const StageText stage = read_stage(11701, unmarked(text));
+    const StageText stage = read_stage(11701, text);
     const Verdict verdict = check_stage(stage, as_written(stage));  // With no markers to keep its slips.
     ASSERT_TRUE(verdict.judged_by_every_rule) << shown(verdict.findings).front();
     EXPECT_EQ(

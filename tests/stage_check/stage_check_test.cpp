@@ -114,6 +114,17 @@ const std::string colour_takes =
     R"m(trigger 3: CHANGE_ALLIANCE's colour takes 0, six lower-case hexadecimal digits as in "aa460b", or red, )m"
     R"m(green and blue in three decimal digits each as in 170070011, not )m";
 
+/// The edits with those that give the stage a tid of its own, which the unit binds.
+Edits with_global_tid(Edits edits) {
+    edits.insert(edits.begin(),
+                 {{"    TriggerIds tid;\n", ""},
+                  {"using G = gamedefine;\n", "using G = gamedefine;\n\nTriggerIds tid;\n"},
+                  {"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
+                   "unit = with_global_tid(tid, stage_unit<init, trigger_handle_1, trigger_handle_2, "
+                   "trigger_handle_3>);"}});
+    return edits;
+}
+
 const std::vector<Sample> samples = {
     // The form of the file.
     {"a condition or a loop in a handler",
@@ -522,7 +533,7 @@ const std::vector<Sample> samples = {
      R"m(init does more than create triggers and attach events: move util::messagebox("Stage 11701"); into a handler)m"},
     {"a trigger created in a handler",
      {{h3_body, h3_body + "    tid[4] = T::create(\"trigger_handle_4\");\n"}},
-     Rule::routine_kind,
+     Rule::form,
      R"m(tid[4] = T::create("trigger_handle_4");)m",
      R"m(trigger 3's handler does more than act and log: move tid[4] = T::create("trigger_handle_4"); into init)m"},
     {"a trigger created under a misspelt name",
@@ -714,7 +725,9 @@ const std::vector<Sample> samples = {
      "odd "
      "values"},
     {"a dialogue in a series without dialogues",
-     {{h3_body, "    T::exec_action(T::action::DIALOGUE, 21711);\n"}},
+     {{h3_body, "    T::exec_action(T::action::DIALOGUE, 21711);\n"},
+      {"namespace scenario::stage11701 {", "namespace scenario::stage21701 {"},
+      {namespace_end, "}  // namespace scenario::stage21701\n"}},
      Rule::dialogue,
      "T::exec_action(T::action::DIALOGUE, 21711);",
      "trigger 3: DIALOGUE(21711) in series 2, whose stages number no dialogues: drop it, or keep it with "
@@ -1292,8 +1305,18 @@ const std::vector<Sample> samples = {
      R"m(trigger 3.")m"},
     {"a handler that attaches an event",
      {{h3_body, h3_body + "    T::add_event(tid[3], T::event::ROUND_BEGIN, 7);\n"}},
-     Rule::routine_kind,
+     Rule::form,
      "ROUND_BEGIN, 7",
+     "trigger 3's handler does more than act and log: move T::add_event(tid[3], T::event::ROUND_BEGIN, 7); "
+     "into init"},
+    // A stage's own tid is declared where a handler too can name it, and the compiler lets it.
+    {"a handler that creates a trigger in a stage's own tid",
+     with_global_tid({{h3_body, h3_body + "    tid[4] = T::create(\"trigger_handle_4\");\n"}}),
+     Rule::routine_kind, R"m(tid[4] = T::create("trigger_handle_4");)m",
+     R"m(trigger 3's handler does more than act and log: move tid[4] = T::create("trigger_handle_4"); into init)m"},
+    {"a handler that attaches an event in a stage's own tid",
+     with_global_tid({{h3_body, h3_body + "    T::add_event(tid[3], T::event::ROUND_BEGIN, 7);\n"}}),
+     Rule::routine_kind, "ROUND_BEGIN, 7",
      "trigger 3's handler does more than act and log: move T::add_event(tid[3], T::event::ROUND_BEGIN, 7); "
      "into init"},
     {"a handler's number with a leading zero",
@@ -1328,9 +1351,8 @@ const std::vector<Sample> samples = {
      {{"// Round 6 begins.", "// Deliberate (cue): the host reads it so\n// Round 6 starts."}},
      Rule::deliberate,
      "// Deliberate (cue)",
-     "the marker keeps a finding of the rule cue, and line [[void trigger_handle_2]] has none, but line [[// "
-     "Round 6 "
-     "starts.]] has, which the marker reads as its reason: end the reason with a full stop above it"},
+     "the marker's reason runs on down to trigger_handle_2, whose comment it takes in: end the reason with a "
+     "full stop above the comment"},
 
     // The markers themselves.
     {"a marker that keeps its slip and gives no reason",
@@ -1559,10 +1581,10 @@ std::string with_lines(std::string message, const std::string& text) {
 // Read and judged as a stage file is, its markers keeping their findings.
 Verdict check_planted(const std::string& text, int stage_id,
                       const std::function<void(Behaviour&)>& unit_does) {
-    const StageText stage = read_stage(stage_id, unmarked(text));
+    const StageText stage = read_stage(stage_id, text);
     Behaviour behaviour = as_written(stage);
     if (unit_does) unit_does(behaviour);
-    return check_stage(stage, behaviour, markers_in(text));
+    return check_stage(stage, behaviour, stage.markers);
 }
 
 std::string listed(const Findings& findings) {
@@ -1859,7 +1881,8 @@ TEST(StageCheck, ReadsEachFormOfAUnit) {
         {"extern const StageUnit unit = stage_unit<init, &trigger_handle_1, trigger_handle_2, "
          "trigger_handle_3>;",
          write_the_unit},
-        {"extern const StageUnit unit = stage_unit<" + listed + ">;;", write_the_unit},
+        {"extern const StageUnit unit = stage_unit<" + listed + ">;;",
+         "\"extern const StageUnit unit = stage_unit<" + listed + ">;;\" ends in a stray \";\": drop it"},
         {"extern const StageUnit unit = with_global_tid(tid, stage_unit<" + listed + ">;", write_the_unit},
         {"const StageUnit unit = stage_unit<" + listed + ">;", write_the_unit},
     };
@@ -2198,16 +2221,20 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
                         Findings{});
     // Each below the lines that declare what a stage's calls use, and its findings as many lines lower.
     const std::string head =
-        "#include <scenario/trigger/stage.h>\nusing T = trigger;\nusing G = gamedefine;\n";
+        "#include <scenario/trigger/stage.h>\nnamespace scenario::stage11701 {\nusing T = trigger;\nusing G "
+        "= "
+        "gamedefine;\n";
     // A namespace opened at the first line is closed as any other.
     const std::string at_first_line =
-        "namespace scenario::stage11701 {\n" + head + least_stage + "}  // namespace scenario::stage11701\n";
+        "namespace scenario::stage11701 {\n#include <scenario/trigger/stage.h>\n" + least_stage +
+        "}  // namespace scenario::stage11701\n";
     const StageText opened_first = read_stage(11701, at_first_line);
-    EXPECT_EQ(check_stage(opened_first, as_written(opened_first)).findings, Findings{});
+    EXPECT_EQ(check_stage(opened_first, as_written(opened_first)).findings,
+              (Findings{{Rule::form, 2, "move the #include above the namespace's opening line at line 1"}}));
     for (auto [text, expected] : probes) {
         if (!text.empty()) {  // An empty file's finding stands at its first line.
-            text.insert(0, head);
-            for (Finding& finding : expected) finding.line += 3;
+            text = head + text + "}\n";
+            for (Finding& finding : expected) finding.line += 4;
         }
         const StageText stage = read_stage(11701, text);
         EXPECT_EQ(check_stage(stage, as_written(stage)).findings, expected) << text.substr(0, 200);

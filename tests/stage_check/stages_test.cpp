@@ -69,8 +69,8 @@ TEST(Stages, AreFreeOfSlips) {
         }
         const fs::path& file = files.at(stage.id);
         const std::string text = read_file(file);
-        const StageText stage_text = read_stage(stage.id, unmarked(text));
-        const Verdict verdict = check_stage(stage_text, behaviour_of(stage), markers_in(text));
+        const StageText stage_text = read_stage(stage.id, text);
+        const Verdict verdict = check_stage(stage_text, behaviour_of(stage), stage_text.markers);
         for (const Finding& finding : verdict.findings) {
             ADD_FAILURE_AT(file.c_str(), finding.line) << as_reported(finding);
         }

@@ -46,8 +46,8 @@ std::string ids_named(const std::set<int>& ids) {
 }  // namespace
 
 Verdict check_text(int stage_id, std::string_view text, const Behaviour* built) {
-    const StageText stage = read_stage(stage_id, unmarked(text));
-    return check_stage(stage, built != nullptr ? *built : as_written(stage), markers_in(text));
+    const StageText stage = read_stage(stage_id, text);
+    return check_stage(stage, built != nullptr ? *built : as_written(stage), stage.markers);
 }
 
 // The stages as the row lists them: "10101 to 10105, 10205". An id of more than nine digits is no stage's.

@@ -1,5 +1,7 @@
 #include "markers.h"
 
+#include "stage_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -10,12 +12,12 @@
 namespace scenario::stage_check {
 namespace {
 
-bool comment_alone(const SplitLine& line) {
-    return line.comment && trimmed(line.code).empty();
+bool comment_alone(const SourceLine& line) {
+    return line.comment && line.code.empty();
 }
 
 // A line of code that is commented out, rather than words.
-bool commented_out(const SplitLine& line) {
+bool commented_out(const SourceLine& line) {
     const std::string_view words = comment_words(line.comment.value_or(""));
     return words.ends_with(';') || words.ends_with('{') || words.ends_with('}');
 }
@@ -24,11 +26,13 @@ bool ends_sentence(std::string_view words) {
     return words.ends_with('.') || words.ends_with('!') || words.ends_with('?');
 }
 
-// "Deliberate (cue): why", and "Deliberate: why", which names no rule; "Deliberately" begins no marker.
-std::optional<Marker> marker_in(int number, const SplitLine& line) {
+// "Deliberate (cue): why", and "Deliberate: why", which names no rule; "Deliberately" begins no marker. It is
+// read with the characters that print like plain ones as those, which its finding then names.
+std::optional<Marker> marker_in(int number, const SourceLine& line) {
     constexpr std::string_view word = "Deliberate";
     if (!line.comment) return std::nullopt;
-    std::string_view rest = trimmed(*line.comment);
+    const std::string plain = plain_text(*line.comment);
+    std::string_view rest = trimmed(plain);
     const bool capital = rest.starts_with(word);
     if (!capital && !rest.starts_with("deliberate")) return std::nullopt;
     rest.remove_prefix(word.size());
@@ -47,6 +51,11 @@ std::optional<Marker> marker_in(int number, const SplitLine& line) {
     read.has_reason = rest.starts_with(':') && !trimmed(rest.substr(1)).empty();
     read.lacks_colon = !rest.empty() && !rest.starts_with(':');
     read.alone = comment_alone(line);
+    const std::string_view head = line.comment->substr(0, line.comment->find(':'));
+    if (std::optional<OddCharacter> odd = first_odd_character(head)) {
+        odd->offset += line.comment_at;
+        read.odd = where_it_stands(*odd, line.text) + ": " + plain_mend(*odd);
+    }
     return read;
 }
 
@@ -56,38 +65,44 @@ bool opens_routine(std::string_view line) {
 
 // Where a marker on a line of its own reaches: past its reason, to the line that it keeps, and over a
 // handler's comment to the handler's first line.
-void place_alone(Marker& marker, const std::vector<std::string_view>& lines,
-                 const std::vector<SplitLine>& split, const std::vector<std::size_t>& words_end) {
-    const auto n = split.size();
+void place_alone(Marker& marker, const std::vector<SourceLine>& lines,
+                 const std::vector<std::size_t>& words_end) {
+    const auto n = lines.size();
     auto reason = static_cast<std::size_t>(marker.line - 1);
-    while (marker.has_reason && reason + 1 < n && comment_alone(split[reason + 1]) &&
-           !commented_out(split[reason + 1]) && !marker_in(0, split[reason + 1]) &&
-           !ends_sentence(comment_words(*split[reason].comment))) {
+    while (marker.has_reason && reason + 1 < n && comment_alone(lines[reason + 1]) &&
+           !commented_out(lines[reason + 1]) && !marker_in(0, lines[reason + 1]) &&
+           !ends_sentence(comment_words(*lines[reason].comment))) {
         ++reason;
     }
     marker.reason_last = static_cast<int>(reason) + 1;
     const std::size_t next = reason + 1;
     marker.first_kept = marker.last_kept = static_cast<int>(next) + 1;
-    if (next < n && comment_alone(split[next]) && !commented_out(split[next])) {
+    marker.nothing_below = next >= n;
+    if (next < n && comment_alone(lines[next]) && !commented_out(lines[next])) {
         const std::size_t below = words_end[next];
-        if (below < n && opens_routine(lines[below])) marker.last_kept = static_cast<int>(below) + 1;
+        if (below < n && opens_routine(trimmed(lines[below].text)))
+            marker.last_kept = static_cast<int>(below) + 1;
     }
 }
 
 // For each line, the first at or below it that is not a comment of words: found once for all the markers,
 // however many of them stand in a row.
-std::vector<std::size_t> ends_of_words(const std::vector<SplitLine>& split) {
-    std::vector<std::size_t> ends(split.size() + 1, split.size());
-    for (std::size_t i = split.size(); i-- > 0;) {
-        ends[i] = comment_alone(split[i]) && !commented_out(split[i]) ? ends[i + 1] : i;
+std::vector<std::size_t> ends_of_words(const std::vector<SourceLine>& lines) {
+    std::vector<std::size_t> ends(lines.size() + 1, lines.size());
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        ends[i] = comment_alone(lines[i]) && !commented_out(lines[i]) ? ends[i + 1] : i;
     }
     return ends;
 }
 
-// "line 17 has", "lines 30 to 32 have"
-std::string kept_lines_have(const Marker& marker) {
-    if (marker.first_kept == marker.last_kept) return "line " + std::to_string(marker.first_kept) + " has";
-    return "lines " + std::to_string(marker.first_kept) + " to " + std::to_string(marker.last_kept) + " have";
+// "line 17 has none", "lines 30 to 32 have none", "no line follows it"
+std::string reach_has(const Marker& marker, std::string_view what) {
+    if (marker.nothing_below) return "no line follows it";
+    if (marker.first_kept == marker.last_kept) {
+        return "line " + std::to_string(marker.first_kept) + " has " + std::string(what);
+    }
+    return "lines " + std::to_string(marker.first_kept) + " to " + std::to_string(marker.last_kept) +
+           " have " + std::string(what);
 }
 
 std::optional<Rule> rule_named(std::string_view name) {
@@ -104,9 +119,9 @@ bool can_be_kept(Rule rule) {
 }
 
 // Not past a comment line, which may be a commented-out call or a note of its own.
-std::vector<int> beside(const Marker& marker, const std::vector<SplitLine>& split) {
+std::vector<int> beside(const Marker& marker, const std::vector<SourceLine>& lines) {
     const auto kept = static_cast<std::size_t>(marker.last_kept - 1);
-    if (kept < split.size() && comment_alone(split[kept])) return {marker.line - 1};
+    if (kept < lines.size() && comment_alone(lines[kept])) return {marker.line - 1};
     return {marker.line - 1, marker.last_kept + 1};
 }
 
@@ -115,6 +130,7 @@ public:
     Judging(Findings standing, const StageText& stage) : standing_(std::move(standing)) {
         for (std::size_t i = 0; i < standing_.size(); ++i) by_line_.emplace(standing_[i].line, i);
         for (const RoutineText& routine : stage.routines) {
+            routines_.emplace(routine.line, &routine);
             for (const Statement& statement : routine.statements) {
                 if (statement.name == "DIALOGUE" && !statement.arguments.empty()) {
                     dialogues_.emplace(statement.line, statement.arguments.front().text);
@@ -124,13 +140,21 @@ public:
     }
 
     void judge(const Marker& marker, const std::optional<Finding>& kept) {
-        if (kept && marker.has_reason) return;
         std::string message;
-        if (kept) {
+        if (const RoutineText* bare = left_without_comment(marker)) {
+            message = "the marker's reason runs on down to " + bare->name +
+                      ", whose comment it takes in: end the reason with a full stop above the comment";
+            if (const auto cue = find(Rule::cue, bare->line)) absorbed_.insert(*cue);
+        } else if (kept && marker.has_reason) {
+            // It keeps its finding, but a character that prints like another would mislead its reader.
+            if (!marker.odd) return;
+            message = "the marker holds " + *marker.odd;
+        } else if (kept) {
             message =
                 std::string(marker.lacks_colon ? "the marker's reason follows no \":\": write it after one"
                                                : "the marker gives no reason: say why after its rule") +
-                ", as in \"// Deliberate (" + *marker.rule + "): why\"";
+                ", as in \"// Deliberate (" + *marker.rule + "): why\"" +
+                (marker.odd ? ", and it holds " + *marker.odd : "");
         } else {
             message = slip_of(marker);
         }
@@ -162,15 +186,8 @@ private:
         if (!can_be_kept(*rule)) {
             return "a finding of the rule " + *marker.rule + " cannot be kept, only mended: drop the marker";
         }
-        const std::string none = "the marker keeps a finding of the rule " + *marker.rule + ", and " +
-                                 kept_lines_have(marker) + " none";
-        for (int line = marker.line + 1; line <= marker.reason_last; ++line) {
-            if (const auto swallowed = find(*rule, line)) {
-                absorbed_.insert(*swallowed);
-                return none + ", but line " + std::to_string(line) +
-                       " has, which the marker reads as its reason: end the reason with a full stop above it";
-            }
-        }
+        const std::string none =
+            "the marker keeps a finding of the rule " + *marker.rule + ", and " + reach_has(marker, "none");
         for (const int line : marker.beside) {
             if (const auto off = find(*rule, line)) {
                 absorbed_.insert(*off);
@@ -185,14 +202,21 @@ private:
     std::string remedy(const Marker& marker) {
         const std::optional<std::size_t> finding = in_reach(marker);
         if (!finding) {
-            return ", and " + kept_lines_have(marker) +
-                   " no finding to keep: drop the marker, or reword the comment so that it does not begin "
-                   "\"Deliberate\"";
+            return ", and " + reach_has(marker, "no finding to keep") +
+                   ": drop the marker, or reword the comment so that it does not begin \"Deliberate\"";
         }
         absorbed_.insert(*finding);
         const Finding& meant = standing_[*finding];
         return ": line " + std::to_string(meant.line) + "'s finding is \"" + as_reported(meant) +
                "\"; to keep it, write \"// Deliberate (" + std::string(rule_name(meant.rule)) + "): why\"";
+    }
+
+    // The routine right below a reason of more than one line, where the routine has no comment: the reason
+    // ran on over the comment, for want of a full stop.
+    const RoutineText* left_without_comment(const Marker& marker) const {
+        if (!marker.alone || marker.reason_last == marker.line) return nullptr;
+        const auto below = routines_.find(marker.reason_last + 1);
+        return below != routines_.end() && below->second->comment.empty() ? below->second : nullptr;
     }
 
     // The dialogue id that a marker stands beside, for the mark that keeps it.
@@ -224,40 +248,26 @@ private:
     }
 
     Findings standing_;
-    std::multimap<int, std::size_t> by_line_;  // The places of the standing findings, by line.
-    std::map<int, std::string> dialogues_;     // The ids that DIALOGUE calls show, by line.
-    std::set<std::size_t> absorbed_;           // Told by the marker that was meant for them.
+    std::multimap<int, std::size_t> by_line_;     // The places of the standing findings, by line.
+    std::map<int, std::string> dialogues_;        // The ids that DIALOGUE calls show, by line.
+    std::map<int, const RoutineText*> routines_;  // By their first lines.
+    std::set<std::size_t> absorbed_;              // Told by the marker that was meant for them.
     Findings said_;
 };
 
 }  // namespace
 
-std::vector<Marker> markers_in(std::string_view text) {
-    const std::vector<std::string_view> lines = lines_of(text);
-    std::vector<SplitLine> split;
-    for (const std::string_view line : lines) split.push_back(split_line(line));
-    const std::vector<std::size_t> words_end = ends_of_words(split);
+std::vector<Marker> markers_in(const Source& source) {
+    const std::vector<std::size_t> words_end = ends_of_words(source.lines);
     std::vector<Marker> markers;
-    for (std::size_t i = 0; i < split.size(); ++i) {
-        std::optional<Marker> marker = marker_in(static_cast<int>(i) + 1, split[i]);
+    for (std::size_t i = 0; i < source.lines.size(); ++i) {
+        std::optional<Marker> marker = marker_in(static_cast<int>(i) + 1, source.lines[i]);
         if (!marker) continue;
-        if (marker->alone) place_alone(*marker, lines, split, words_end);
-        marker->beside = beside(*marker, split);
+        if (marker->alone) place_alone(*marker, source.lines, words_end);
+        marker->beside = beside(*marker, source.lines);
         markers.push_back(*marker);
     }
     return markers;
-}
-
-std::string unmarked(std::string_view text) {
-    std::string read;
-    int number = 0;
-    for (const std::string_view line : lines_of(text)) {
-        const SplitLine split = split_line(line);
-        if (number++ > 0) read += '\n';
-        read += marker_in(number, split) ? std::string(split.code) + "//" : std::string(line);
-    }
-    if (text.ends_with('\n') || text.ends_with('\r')) read += '\n';
-    return read;
 }
 
 Keeping::Keeping(std::vector<Marker> markers) : markers_(std::move(markers)), kept_(markers_.size()) {

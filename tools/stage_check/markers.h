@@ -6,7 +6,7 @@
 // hides no other.
 
 #include "finding.h"
-#include "stage_text.h"
+#include "source.h"
 
 #include <map>
 #include <optional>
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace scenario::stage_check {
+
+struct StageText;
 
 struct Marker {
     int line = 0;
@@ -26,22 +28,20 @@ struct Marker {
     bool alone = false;               ///< On a line of its own.
     bool capital = true;              ///< Begun "Deliberate", not "deliberate".
     int reason_last = 0;              ///< The last line over which its reason runs on.
+    bool nothing_below = false;       ///< On a line of its own, and the file ends with its reason.
+    /// A character of its words up to its reason that is none of ASCII's, where it stands.
+    std::optional<std::string> odd;
     /// The lines beside its reach, where the finding that it was written for stands if it is one line off.
     std::vector<int> beside;
 
     bool keeps_at(int at) const { return at >= first_kept && at <= last_kept; }
 };
 
-/// Each marker of the text. One after a line keeps a finding at that line. One on a line of its own keeps a
-/// finding at the line below its reason, which runs on over the comment lines that continue its sentence; or,
-/// above a handler's comment, at that comment or at the handler's first line. A commented-out call ends its
-/// reach.
-std::vector<Marker> markers_in(std::string_view text);
-
-/// The stage's text as its rules are to read it, every line in its place: a marker on a line of its own left
-/// as a bare `//`, and one after a line as an empty `//`, so that no marker reads as a handler's comment or
-/// as a call's comment in place of the one above it.
-std::string unmarked(std::string_view text);
+/// Each marker of the text, as its reading found the comments. One after a line keeps a finding at that line.
+/// One on a line of its own keeps a finding at the line below its reason, which runs on over the comment
+/// lines that continue its sentence; or, above a handler's comment, at that comment or at the handler's
+/// first line. A commented-out call ends its reach.
+std::vector<Marker> markers_in(const Source& source);
 
 /// The markers of a stage while its rules judge it: each keeps the first finding of its rule that it is
 /// offered in its reach, and no other.

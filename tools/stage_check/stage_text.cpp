@@ -5,28 +5,30 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace scenario::stage_check {
 namespace {
 
+// As the reading of the text takes a name's characters: any that is none of ASCII's is one, and told.
 bool is_word(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
 }
 
-// The index of the quote that ends the text opened at `open`, past its escapes; npos if the line ends first.
+// The index of the quote that ends the text opened at `open`, past its escapes; npos if the code ends first.
 std::size_t text_end(std::string_view code, std::size_t open) {
     for (std::size_t at = open + 1; at < code.size(); ++at) {
         if (code[at] == '\\') {
@@ -38,138 +40,42 @@ std::size_t text_end(std::string_view code, std::size_t open) {
     return std::string_view::npos;
 }
 
-// Where `what` first stands in the code outside its texts; npos if nowhere.
-std::size_t find_outside_texts(std::string_view code, std::string_view what) {
-    for (std::size_t at = 0; at < code.size(); ++at) {
-        if (code[at] == '"') {
-            at = text_end(code, at);
-            if (at == std::string_view::npos) return at;
-        } else if (code.substr(at, what.size()) == what) {
-            return at;
-        }
+// Tokens as one piece of code, "T::exec_action(T::action::DIALOGUE,11711);": the layout is make format's
+// concern, so a blank stands only where it parts two words.
+std::string joined(std::span<const Token> tokens) {
+    std::string compact;
+    for (const Token& token : tokens) {
+        if (!compact.empty() && is_word(compact.back()) && is_word(token.text.front())) compact += ' ';
+        compact += token.text;
     }
-    return std::string_view::npos;
+    return compact;
 }
 
-bool closes_its_texts(std::string_view code) {
-    for (std::size_t at = code.find('"'); at != std::string_view::npos; at = code.find('"', at + 1)) {
-        at = text_end(code, at);
-        if (at == std::string_view::npos) return false;
-    }
-    return true;
-}
-
-// The layout is make format's concern, so blanks outside texts make no difference to a line's reading, but
-// for one that parts two words: "extern const StageUnit unit=stage_unit<init>;".
-std::string normalized(std::string_view code) {
+// A directive's code in the same form: "#include<scenario/trigger/stage.h>".
+std::string compact_directive(std::string_view code) {
     std::string compact;
     bool blank = false;
-    for (std::size_t at = 0; at < code.size(); ++at) {
-        const char c = code[at];
-        if (is_blank(c)) {
+    for (const char c : code) {
+        if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
             blank = true;
             continue;
         }
         if (blank && !compact.empty() && is_word(compact.back()) && is_word(c)) compact += ' ';
         blank = false;
-        if (c != '"') {
-            compact += c;
-            continue;
-        }
-        const std::size_t end = text_end(code, at);
-        if (end == std::string_view::npos) return compact.append(code.substr(at));
-        compact.append(code.substr(at, end + 1 - at));
-        at = end;
+        compact += c;
     }
     return compact;
-}
-
-// How many more "(" than ")" the code opens, outside its texts.
-int open_parentheses(std::string_view code) {
-    int depth = 0;
-    for (std::size_t at = 0; at < code.size(); ++at) {
-        if (code[at] == '"') {
-            at = text_end(code, at);
-            if (at == std::string_view::npos) break;
-        } else if (code[at] == '(') {
-            ++depth;
-        } else if (code[at] == ')') {
-            --depth;
-        }
-    }
-    return depth;
-}
-
-// Whether more follows a ");" outside a text: "T::exec_action(...);T::exec_action(...);".
-bool holds_more_than_one_call(std::string_view compact) {
-    const std::size_t end = find_outside_texts(compact, ");");
-    return end != std::string_view::npos && end + 2 != compact.size();
-}
-
-bool starts_with_word(std::string_view code, std::string_view word) {
-    return code.starts_with(word) && (code.size() == word.size() || !is_word(code[word.size()]));
-}
-
-bool is_control(std::string_view code) {
-    for (const std::string_view word : {"if", "else", "for", "while", "do", "switch", "case", "default",
-                                        "return", "goto", "break", "continue"}) {
-        if (starts_with_word(code, word)) return true;
-    }
-    return false;
-}
-
-// The name of "void NAME() {" or "void NAME() {}", as make format writes a routine's first line.
-std::optional<std::string_view> opened_routine(std::string_view line) {
-    constexpr std::string_view head = "void ";
-    if (!line.starts_with(head)) return std::nullopt;
-    std::string_view rest = line.substr(head.size());
-    const auto name_end = static_cast<std::size_t>(std::ranges::find_if_not(rest, is_word) - rest.begin());
-    const std::string_view name = rest.substr(0, name_end);
-    rest.remove_prefix(name_end);
-    if (name.empty() || (rest != "() {" && rest != "() {}")) return std::nullopt;
-    return name;
-}
-
-// The NAME of a line that begins a routine otherwise: "inline void NAME(...", "void NAME()", or one with a
-// comment after its brace.
-std::optional<std::string_view> other_routine(std::string_view line) {
-    for (std::size_t at = line.find("void"); at != std::string_view::npos; at = line.find("void", at + 1)) {
-        if (at > 0 && !is_blank(line[at - 1])) continue;
-        std::string_view rest = line.substr(at + 4);
-        if (rest.empty() || !is_blank(rest.front())) continue;
-        rest = trimmed(rest);
-        const auto name_end =
-            static_cast<std::size_t>(std::ranges::find_if_not(rest, is_word) - rest.begin());
-        if (name_end == 0) continue;
-        if (trimmed(rest.substr(name_end)).starts_with('(')) return rest.substr(0, name_end);
-    }
-    return std::nullopt;
-}
-
-bool begins_unit(std::string_view code) {
-    for (const std::string_view word : {"extern ", "const "}) {
-        if (code.starts_with(word)) code = trimmed(code.substr(word.size()));
-    }
-    if (!starts_with_word(code, "StageUnit")) return false;
-    const std::string_view rest = trimmed(code.substr(9));  // The name may follow on the next line.
-    return rest.empty() || starts_with_word(rest, "unit");
-}
-
-// The code's "T::" or "trigger::".
-bool eat_trigger(std::string_view& code) {
-    for (const std::string_view name : {"T::", "trigger::"}) {
-        if (code.starts_with(name)) {
-            code.remove_prefix(name.size());
-            return true;
-        }
-    }
-    return false;
 }
 
 bool eat(std::string_view& code, std::string_view what) {
     if (!code.starts_with(what)) return false;
     code.remove_prefix(what.size());
     return true;
+}
+
+// The code's "T::" or "trigger::".
+bool eat_trigger(std::string_view& code) {
+    return eat(code, "T::") || eat(code, "trigger::");
 }
 
 // Whether the code begins one of the calls that a stage makes, "T::exec_action(" and the others.
@@ -191,6 +97,15 @@ std::string_view eat_digits(std::string_view& code) {
     const std::string_view digits = code.substr(0, end);
     code.remove_prefix(end);
     return digits;
+}
+
+// "one of A, B or C"
+std::string one_of(const std::vector<std::string>& items) {
+    std::string text = "one of ";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+    }
+    return text;
 }
 
 // The characters of a text written "...", its escapes read as C++ reads them; an escape that it does not
@@ -219,6 +134,29 @@ ReadText read_text(std::string_view written) {
     return read;
 }
 
+std::string unread_escape(const ReadText& read, std::string_view text) {
+    return "cannot read the escape " + read.unread_escape + " in the text " + std::string(text) +
+           ": write the character itself, or one of \\\" \\\\ \\n \\t";
+}
+
+// "C++ reads tid[010] as tid[8], since a number that begins with 0 is octal: write tid[10]", where `written`
+// holds the digits.
+std::string as_octal(const std::string& written, std::string_view digits) {
+    int read = 0;
+    const char* const last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, read, 8);
+    const bool octal = error == std::errc{} && end == last;
+    const std::string meant(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+    const auto with = [&](const std::string& number) {
+        std::string text = written;
+        text.replace(text.find(digits), digits.size(), number);
+        return text;
+    };
+    return (octal ? "C++ reads " + written + " as " + with(std::to_string(read))
+                  : "C++ cannot read " + written) +
+           ", since a number that begins with 0 is octal: write " + with(meant);
+}
+
 // The codes of either kind run from 0 without a gap.
 std::optional<int> code_named(bool event, std::string_view name) {
     const auto signature_of = event ? standin::event_signature : standin::action_signature;
@@ -228,459 +166,163 @@ std::optional<int> code_named(bool event, std::string_view name) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) {
-    return '"' + std::string(text) + '"';
+// The next comma that parts two arguments: none inside a text or a pair of brackets.
+std::size_t find_outside_texts_and_brackets(std::string_view rest) {
+    int depth = 0;
+    for (std::size_t at = 0; at < rest.size(); ++at) {
+        const char c = rest[at];
+        if (c == '"') {
+            at = text_end(rest, at);
+            if (at == std::string_view::npos) return rest.size();
+        } else if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth <= 0) {
+            return at;
+        }
+    }
+    return rest.size();
 }
 
-class Reader {
+// An argument as a plain literal or a name of gamedefine.h; where it is none, `problem` may say why in a
+// sentence of its own.
+std::optional<Written> read_argument(std::string_view text, std::string& problem) {
+    const std::string written(text);
+    if (text.size() >= 2 && text.front() == '"' && text_end(text, 0) == text.size() - 1) {
+        ReadText read = read_text(text);
+        if (!read.unread_escape.empty()) {
+            problem = unread_escape(read, text);
+            return std::nullopt;
+        }
+        return Written{Written::Form::text, written, 0, {}, std::move(read.characters)};
+    }
+    std::string_view digits = text;
+    eat(digits, "-");
+    if (!digits.empty() && std::ranges::all_of(digits, is_digit)) {
+        if (digits.size() > 1 && digits.front() == '0') {
+            problem = as_octal(written, digits);
+            return std::nullopt;
+        }
+        // C++ reads -2147483648 as the negation of a long, which no argument takes.
+        int value = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{}) {
+            problem = "C++ reads " + written +
+                      " as a long, but an argument is an int, from -2147483647 to 2147483647: write a number "
+                      "within them";
+            return std::nullopt;
+        }
+        return Written{Written::Form::number, written, text.starts_with('-') ? -value : value, {}, {}};
+    }
+    std::string_view name = text;
+    if (!eat(name, "G::") && !eat(name, "gamedefine::")) return std::nullopt;
+    const std::string_view enumeration = eat_word(name);
+    if (!eat(name, "::")) return std::nullopt;
+    const std::string_view enumerator = eat_word(name);
+    if (!name.empty()) return std::nullopt;
+    std::vector<std::string> kinds;
+    std::vector<std::string> names;  // Of the enumeration named.
+    for (const standin::Enumerator& each : standin::gamedefine_enumerators()) {
+        if (each.enumeration == enumeration && each.name == enumerator) {
+            return Written{Written::Form::enumerator, written, each.value, std::string(each.enumeration), {}};
+        }
+        const std::string kind = "G::" + std::string(each.enumeration);
+        if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+        if (each.enumeration == enumeration) names.push_back(kind + "::" + std::string(each.name));
+    }
+    problem = names.empty() ? "gamedefine.h has no enumeration " + std::string(enumeration) + ": write " +
+                                  one_of(kinds) + ", with a name of it"
+                            : "gamedefine.h names no " + std::string(enumeration) + ' ' +
+                                  std::string(enumerator) + ": write " + one_of(names);
+    return std::nullopt;
+}
+
+// What a routine may hold, told of a line that is none of it.
+std::string none_of_its_lines(const std::string& who, bool in_init, std::string_view code) {
+    return who + " may hold " +
+           (in_init
+                ? "tid[k] = T::create(\"trigger_handle_k\") and T::add_event(tid[k], T::event::NAME, ...)"
+                : "T::exec_action(T::action::NAME, ...), util::log(\"...\") and util::messagebox(\"...\")") +
+           ", one call a line, and not " + quoted(code);
+}
+
+// One call of a routine, read from its compact text: the statement, or the finding that says why it cannot
+// be read.
+class CallReading {
 public:
-    explicit Reader(int stage_id) { stage_.stage_id = stage_id; }
+    CallReading(std::string who, bool in_init, std::string_view code)
+        : who_(std::move(who)), in_init_(in_init), code_(code) {}
 
-    StageText read(std::string_view text) {
-        for (const std::string_view line : lines_of(text)) {
-            ++line_;
-            read_line(line);
-        }
-        finish();
-        for (Comment& comment : stage_.comments) comment.marked_ids = marked_ids(comment.text);
-        return std::move(stage_);
-    }
-
-private:
-    enum class Where { unit_level, opening_brace, routine, unit, split_call };
-
-    void read_line(std::string_view line) {
-        if (in_block_comment_) {
-            in_block_comment_ = line.find("*/") == std::string_view::npos;
-            return;
-        }
-        const SplitLine split = split_line(line);
-        if (const std::size_t start = find_outside_texts(split.code, "/*"); start != std::string_view::npos) {
-            report("write comments with // at the start of each line, not " + quoted(trimmed(line)));
-            in_block_comment_ = split.code.find("*/", start + 2) == std::string_view::npos;
-            return;
-        }
-        if (line.find('\0') != std::string_view::npos) report("this line holds a NUL byte: remove it");
-        if (trimmed(line).ends_with('\\')) {
-            report(
-                "this line ends in \"\\\", which joins the next line to it as C++ reads them: remove the "
-                "backslash");
-        }
-        // An empty comment is no comment: the trace of a marker that the rules are not to read.
-        if (split.comment && comment_words(*split.comment).empty()) line = split.code;
-        switch (where_) {
-            case Where::unit_level: return at_unit_level(trimmed(line), split);
-            case Where::opening_brace:  // After "void NAME()" alone.
-                where_ = trimmed(line) == "{" ? Where::routine : Where::unit_level;
-                if (where_ == Where::unit_level) at_unit_level(trimmed(line), split);
-                return;
-            case Where::routine: return in_routine(trimmed(line), split);
-            case Where::unit: return in_unit(split);
-            case Where::split_call: return in_split_call(trimmed(line), split);
-        }
-    }
-
-    void finish() {
-        if (in_block_comment_) return;  // What follows a comment that is never closed is that comment's.
-        if (included_line_ == 0 && (stage_.unit || !stage_.routines.empty())) {
-            report_at(1,
-                      "the file does not include the stage's header: begin it with "
-                      "#include <scenario/trigger/stage.h>");
-        }
-        if (where_ == Where::routine)
-            report("the file ends inside " + stage_.routines.back().name +
-                   ": end it with a \"}\" alone on its line");
-        if (where_ == Where::unit)
-            report_at(unit_line_, "the file ends inside the definition of its unit: end it with \";\"");
-        if (where_ == Where::split_call) report_at(split_line_, keep_on_one_line);
-        if (where_ == Where::unit_level && namespace_line_ != 0 && !namespace_closed_) {
-            report("the namespace opened at line " + std::to_string(namespace_line_) +
-                   " is not closed: end the file with \"}  // " + namespace_name_ + '"');
-        }
-        if (where_ == Where::unit_level && !stage_.unit && stage_.unreadable.empty()) {
-            report(
-                "the file defines no unit: end it with "
-                "extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;");
-        }
-    }
-
-    static constexpr std::string_view keep_on_one_line =
-        "keep each call on one line, so that it can be checked";
-
-    void at_unit_level(std::string_view line, const SplitLine& split) {
-        const std::string_view code = trimmed(split.code);
-        if (code.empty() && split.comment) {
-            const std::string text(comment_words(*split.comment));
-            if (comment_.empty()) comment_line_ = line_;
-            comment_ += (comment_.empty() || text.empty() ? "" : " ") + text;
-            return;
-        }
-        const std::string comment = std::exchange(comment_, {});
-        const int parting = std::exchange(parting_line_, 0);
-        if (code.empty()) {
-            parting_line_ = comment.empty() ? parting : line_;
-            return;
-        }
-        const std::string compact = normalized(code);
-        if (compact == "#include<scenario/trigger/stage.h>") {
-            included_line_ = line_;
-            return;
-        }
-        if (compact == "using T=trigger;" || compact == "using G=gamedefine;" ||
-            compact == "TriggerIds tid;") {
-            declared_.insert(compact);
-            return;
-        }
-        if (compact == "}") return close_namespace(split);
-        if (compact.starts_with("namespace ") && compact.ends_with("{")) return open_namespace(line, compact);
-        if (const std::optional<std::string_view> name = opened_routine(line)) {
-            if (stage_.unit) {
-                report("define " + std::string(*name) + " above the unit's definition at line " +
-                       std::to_string(stage_.unit->line) + ", which can bind only the routines above it");
-            }
-            begin_routine(std::string(*name), comment, parting);
-            if (!line.ends_with('}')) where_ = Where::routine;
-        } else if (const std::optional<std::string_view> other = other_routine(line)) {
-            report("write a routine's first line as \"void " + std::string(*other) + "() {\", not " +
-                   quoted(line));
-            begin_routine(std::string(*other), comment, parting);
-            if (code.ends_with('{')) where_ = Where::routine;
-            if (!code.ends_with('{') && !code.ends_with('}')) where_ = Where::opening_brace;
-        } else if (begins_unit(code)) {
-            unit_line_ = line_;
-            unit_text_.clear();
-            where_ = Where::unit;
-            in_unit(split);
-        } else {
-            report(quoted(line) +
-                   " is none of the lines that a stage holds between its routines: // comments, "
-                   "\"void NAME() {\" and the definition of its unit");
-        }
-    }
-
-    // A namespace of no stage's name is read as the stage's own, once told, so that its "}" closes it.
-    void open_namespace(std::string_view line, const std::string& compact) {
-        const std::string name = compact.substr(10, compact.size() - 11);
-        const std::string own = "namespace scenario::stage" + std::to_string(stage_.stage_id);
-        const bool of_a_stage = name.starts_with("scenario::stage") && name.size() > 15 &&
-                                std::ranges::all_of(name.substr(15), is_digit);
-        if (!of_a_stage) {
-            report(quoted(line) + " is none of the lines that a stage holds between its routines: write \"" +
-                   own + " {\"");
-        } else if (namespace_line_ != 0) {
-            report("the file's lines are one namespace, opened at line " + std::to_string(namespace_line_) +
-                   ", and not a second " + quoted(line));
-        }
-        if (namespace_line_ == 0) {
-            namespace_line_ = line_;
-            namespace_name_ = of_a_stage ? "namespace " + name : own;
-        }
-        namespace_closed_ = 0;
-    }
-
-    void close_namespace(const SplitLine& split) {
-        if (namespace_line_ == 0 || namespace_closed_) {
-            report(namespace_line_ == 0
-                       ? "this \"}\" closes nothing, since no namespace is open: remove it"
-                       : "this \"}\" closes nothing, since the namespace is closed at line " +
-                             std::to_string(namespace_closed_) + ": remove it");
-            return;
-        }
-        namespace_closed_ = line_;
-        if (split.comment && trimmed(*split.comment) != namespace_name_) {
-            report("close the namespace as it is opened at line " + std::to_string(namespace_line_) +
-                   ", with \"}  // " + namespace_name_ + "\", not \"}  //" + std::string(*split.comment) +
-                   '"');
-        }
-    }
-
-    void begin_routine(const std::string& name, const std::string& comment, int parting) {
-        if (const auto [first, fresh] = routine_lines_.emplace(name, line_); !fresh) {
-            report(name + " is defined a second time here, first at line " + std::to_string(first->second) +
-                   ": a stage defines each routine once");
-        }
-        stage_.routines.push_back({name, line_, comment, comment_line_, {}, parting});
-        above_ = -1;
-        blocks_ = 0;
-        in_comment_ = false;  // A comment that ends the routine before is not this one's.
-        reported_control_ = false;
-        last_code_line_ = line_;
-    }
-
-    int routine_index() const { return static_cast<int>(stage_.routines.size()) - 1; }
-
-    std::string who() const {
-        const std::string& name = stage_.routines.back().name;
-        const int k = handler_number(name);
-        return k > 0 ? "trigger " + std::to_string(k) + "'s handler" : name;
-    }
-
-    void in_routine(std::string_view line, const SplitLine& split) {
-        const std::string_view code = trimmed(split.code);
-        if (code.starts_with('}') && blocks_ == 0) {
-            where_ = Where::unit_level;
-            if (normalized(code) == "};") {
-                report("end " + stage_.routines.back().name +
-                       " with a \"}\" alone on its line, without a stray \";\"");
-            } else if (line != "}") {
-                report("end " + stage_.routines.back().name +
-                       " with a \"}\" alone on its line, and put what follows it above the routine, not " +
-                       quoted(line));
-            }
-            return;
-        }
-        if (code.empty() && split.comment) return comment_in_routine(*split.comment);
-        in_comment_ = false;
-        if (code.empty()) return;
-        if (runs_on_into_the_next(line, code)) return;
-        last_code_line_ = line_;
-        if (blocks_ > 0 || is_control(code) || code == "{") return read_control(line, code);
-
-        const std::string compact = normalized(code);
-        if (!closes_its_texts(compact)) {
-            report(quoted(code) + " holds a text that is not closed: end it with a double quote");
-            return;
-        }
-        const bool is_call = begins_call(compact);
-        if (is_call && open_parentheses(compact) > 0) {
-            split_line_ = line_;
-            split_code_ = code;
-            split_depth_ = open_parentheses(compact);
-            where_ = Where::split_call;
-            return;
-        }
-        if (compact.ends_with(");}")) {
-            report("end " + stage_.routines.back().name +
-                   " with a \"}\" alone on the line below, not after " +
-                   quoted(trimmed(code.substr(0, code.size() - 1))));
-            where_ = Where::unit_level;
-            return;
-        }
-        if (compact.ends_with(";;")) {
-            report(quoted(code) + " ends in a stray \";\": drop it");
-            return;
-        }
-        if (is_call && !compact.ends_with(';')) {
-            report(quoted(code) + " does not end in \";\": end the call with one");
-            return;
-        }
-        if (holds_more_than_one_call(compact)) {
-            report(quoted(code) + " holds more than one call: write one call a line");
-            return;
-        }
-        if (compact == "TriggerIds tid;" && handler_number(stage_.routines.back().name) == 0) {
-            declared_.insert(compact);
-            return;
-        }
-        Statement statement{};
-        statement.line = line_;
-        statement.text = code;
-        statement.above = above_;
-        if (split.comment) {
-            statement.trailing = static_cast<int>(stage_.comments.size());
-            stage_.comments.push_back(
-                {line_, routine_index(), std::string(comment_words(*split.comment)), {}});
-        }
-        if (!read_statement(compact, code, statement)) return;
-        stage_.routines.back().statements.push_back(std::move(statement));
-    }
-
-    // A line of a comment inside a routine. As between routines, a bare "//" begins no comment: a comment
-    // stands at its first text.
-    void comment_in_routine(std::string_view comment) {
-        const std::string text(comment_words(comment));
-        if (!in_comment_ || above_ < 0) {
-            if (text.empty()) return;
-            above_ = static_cast<int>(stage_.comments.size());
-            stage_.comments.push_back({line_, routine_index(), text, {}});
-        } else if (!text.empty()) {
-            std::string& joined = stage_.comments[static_cast<std::size_t>(above_)].text;
-            joined += (joined.empty() ? "" : " ") + text;
-        }
-        in_comment_ = true;
-    }
-
-    // A routine whose closing brace is missing runs on into the next routine or the unit, as the compiler
-    // reads it: the brace belongs after the routine's last line of code.
-    bool runs_on_into_the_next(std::string_view line, std::string_view code) {
-        const std::optional<std::string_view> next = opened_routine(line);
-        if (!next && !begins_unit(code)) return false;
-        report_at(last_code_line_, "end " + stage_.routines.back().name +
-                                       " after this line with a \"}\" alone on its line: it runs on into " +
-                                       (next ? std::string(*next) : "the definition of its unit"));
-        at_unit_level(line, split_line(line));
-        return true;
-    }
-
-    // A condition or a loop, with what it encloses: one finding for the routine, and its braces matched.
-    void read_control(std::string_view line, std::string_view code) {
-        if (!reported_control_) {
-            report(who() + " holds no conditions, loops or returns, only calls, and so not " + quoted(line));
-            reported_control_ = true;
-        }
-        if (code.starts_with('}')) --blocks_;
-        if (code.ends_with('{')) ++blocks_;
-    }
-
-    // The lines of a call that make format split, up to its end.
-    void in_split_call(std::string_view line, const SplitLine& split) {
-        const std::string compact = normalized(trimmed(split.code));
-        if (begins_call(compact) || compact.starts_with('}') || opened_routine(line)) {
-            report_at(split_line_, quoted(split_code_) + " is not closed: end the call with \");\"");
-            where_ = Where::routine;
-            return in_routine(line, split);
-        }
-        split_depth_ += open_parentheses(compact);
-        if (split_depth_ > 0) return;
-        where_ = Where::routine;
-        if (split.comment) {
-            report_at(split_line_,
-                      "make format splits this call to keep its trailing comment within 110 columns: put the "
-                      "comment on a line of its own above the call");
-        } else {
-            report_at(split_line_, keep_on_one_line);
-        }
-    }
-
-    bool read_statement(std::string_view compact, std::string_view code, Statement& statement) {
-        const bool in_init = handler_number(stage_.routines.back().name) == 0;
-        if (!declared_for(compact)) return false;
+    std::optional<std::string> read(std::string_view compact, Statement& statement) {
         using enum Statement::Kind;
         std::string_view rest = compact;
         if (eat(rest, "tid[")) {
-            if (!read_tid_index(rest, statement) || !eat(rest, "]=") || !eat_trigger(rest) ||
-                !eat(rest, "create(")) {
-                return none_of_its_lines(in_init, code);
-            }
+            if (!read_tid_index(rest, statement)) return none_of_its_lines();
+            if (problem_) return problem_;
+            if (!eat(rest, "]=") || !eat_trigger(rest) || !eat(rest, "create(")) return none_of_its_lines();
             statement.kind = create;
-            return read_call_text(rest, in_init, code, statement);
+            return read_call_text(rest, statement);
         }
         if (eat(rest, "util::")) {
             const bool log_line = eat(rest, "log(");
-            if (!log_line && !eat(rest, "messagebox(")) return none_of_its_lines(in_init, code);
+            if (!log_line && !eat(rest, "messagebox(")) return none_of_its_lines();
             statement.kind = log_line ? log : messagebox;
-            return read_call_text(rest, in_init, code, statement);
+            return read_call_text(rest, statement);
         }
-        if (!eat_trigger(rest)) return none_of_its_lines(in_init, code);
+        if (!eat_trigger(rest)) return none_of_its_lines();
         if (eat(rest, "add_event(tid[")) {
-            if (!read_tid_index(rest, statement) || !eat(rest, "],") || !eat_trigger(rest) ||
-                !eat(rest, "event::")) {
-                return none_of_its_lines(in_init, code);
-            }
+            if (!read_tid_index(rest, statement)) return none_of_its_lines();
+            if (problem_) return problem_;
+            if (!eat(rest, "],") || !eat_trigger(rest) || !eat(rest, "event::")) return none_of_its_lines();
             statement.kind = add_event;
         } else if (eat(rest, "exec_action(") && eat_trigger(rest) && eat(rest, "action::")) {
             statement.kind = exec_action;
         } else {
-            return none_of_its_lines(in_init, code);
+            return none_of_its_lines();
         }
         statement.name = eat_word(rest);
         if (statement.name.empty() || !rest.ends_with(");") || (!rest.starts_with(',') && rest != ");")) {
-            return none_of_its_lines(in_init, code);
+            return none_of_its_lines();
         }
         rest.remove_suffix(2);
-        return read_code(statement) && read_arguments(rest, statement);
+        if (std::optional<std::string> unknown = read_code(statement)) return unknown;
+        return read_arguments(rest, statement);
     }
 
-    // The text that ends a call, "...");, its escapes read, as the statement's name.
-    bool read_call_text(std::string_view rest, bool in_init, std::string_view code, Statement& statement) {
-        const std::size_t end = rest.starts_with('"') ? text_end(rest, 0) : std::string_view::npos;
-        if (end == std::string_view::npos || rest.substr(end + 1) != ");")
-            return none_of_its_lines(in_init, code);
-        const ReadText text = read_text(rest.substr(0, end + 1));
-        if (!text.unread_escape.empty()) return read_fails(unread_escape(text, rest.substr(0, end + 1)));
-        statement.name = text.characters;
-        return true;
-    }
+private:
+    std::string none_of_its_lines() const { return stage_check::none_of_its_lines(who_, in_init_, code_); }
 
-    // The names that a call uses must be declared above it, as C++ reads them: each told once, where first
-    // used.
-    bool declared_for(std::string_view compact) {
-        struct Needed {
-            std::string_view used;
-            std::string_view declaration;
-            std::string_view where;
-        };
-        static constexpr std::array<Needed, 3> needed = {{
-            {"T::", "using T=trigger;", "using T = trigger;\" below the namespace's opening line"},
-            {"G::", "using G=gamedefine;", "using G = gamedefine;\" below the namespace's opening line"},
-            {"tid[", "TriggerIds tid;", "TriggerIds tid;\" as init's first line"},
-        }};
-        for (const Needed& each : needed) {
-            if (compact.find(each.used) == std::string_view::npos || declared_.contains(each.declaration) ||
-                !missing_told_.emplace(each.declaration).second) {
-                continue;
-            }
-            report(std::string(each.used) + " is used here, but nothing above declares it: write \"" +
-                   std::string(each.where));
-            return false;
-        }
-        return true;
-    }
-
-    // The K of tid[K], written as C++ reads it.
+    // The K of tid[K], written as C++ reads it: a leading zero is the call's finding, whatever follows.
     bool read_tid_index(std::string_view& rest, Statement& statement) {
         const std::string_view digits = eat_digits(rest);
         if (digits.empty() || digits.size() > 9 || !rest.starts_with(']')) return false;
         statement.tid_index = std::stoi(std::string(digits));
-        if (digits.size() > 1 && digits.front() == '0') {
-            report(as_octal("tid[" + std::string(digits) + ']', digits));
-        }
+        if (digits.size() > 1 && digits.front() == '0')
+            problem_ = as_octal("tid[" + std::string(digits) + ']', digits);
         return true;
     }
 
-    // "C++ reads tid[010] as tid[8], since a number that begins with 0 is octal: write tid[10]", where
-    // `written` holds the digits.
-    static std::string as_octal(const std::string& written, std::string_view digits) {
-        int read = 0;
-        const char* const last = digits.data() + digits.size();
-        const auto [end, error] = std::from_chars(digits.data(), last, read, 8);
-        const bool octal = error == std::errc{} && end == last;
-        const std::string meant(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
-        const auto with = [&](const std::string& number) {
-            std::string text = written;
-            text.replace(text.find(digits), digits.size(), number);
-            return text;
-        };
-        return (octal ? "C++ reads " + written + " as " + with(std::to_string(read))
-                      : "C++ cannot read " + written) +
-               ", since a number that begins with 0 is octal: write " + with(meant);
+    // The text that ends a call, "...");, its escapes read, as the statement's name.
+    std::optional<std::string> read_call_text(std::string_view rest, Statement& statement) const {
+        const std::size_t end = rest.starts_with('"') ? text_end(rest, 0) : std::string_view::npos;
+        if (end == std::string_view::npos || rest.substr(end + 1) != ");") return none_of_its_lines();
+        const ReadText text = read_text(rest.substr(0, end + 1));
+        if (!text.unread_escape.empty()) return unread_escape(text, rest.substr(0, end + 1));
+        statement.name = text.characters;
+        return std::nullopt;
     }
 
-    bool read_fails(const std::string& message) {
-        report(message);
-        return false;
-    }
-
-    bool none_of_its_lines(bool in_init, std::string_view code) {
-        // A slip reported while reading the line, such as a leading zero, is the line's one finding.
-        if (!stage_.unreadable.empty() && stage_.unreadable.back().line == line_) return false;
-        report(
-            who() + " may hold " +
-            (in_init
-                 ? "tid[k] = T::create(\"trigger_handle_k\") and T::add_event(tid[k], T::event::NAME, ...)"
-                 : "T::exec_action(T::action::NAME, ...), util::log(\"...\") and util::messagebox(\"...\")") +
-            ", one call a line, and not " + quoted(code));
-        return false;
-    }
-
-    static std::string unread_escape(const ReadText& read, std::string_view text) {
-        return "cannot read the escape " + read.unread_escape + " in the text " + std::string(text) +
-               ": write the character itself, or one of \\\" \\\\ \\n \\t";
-    }
-
-    bool read_code(Statement& statement) {
+    static std::optional<std::string> read_code(Statement& statement) {
         const bool event = statement.kind == Statement::Kind::add_event;
         const std::optional<int> code = code_named(event, statement.name);
-        if (!code) {
-            report(std::string("trigger.h names no ") + (event ? "event " : "action ") + statement.name);
-            return false;
-        }
+        if (!code)
+            return std::string("trigger.h names no ") + (event ? "event " : "action ") + statement.name;
         statement.code = *code;
-        return true;
+        return std::nullopt;
     }
 
     // ",4100,G::ai::RADICAL,"aa460b"", each argument a plain literal or a name of gamedefine.h.
-    bool read_arguments(std::string_view rest, Statement& statement) {
+    static std::optional<std::string> read_arguments(std::string_view rest, Statement& statement) {
         const standin::Signature* signature = statement.kind == Statement::Kind::add_event
                                                   ? standin::event_signature(statement.code)
                                                   : standin::action_signature(statement.code);
@@ -691,209 +333,952 @@ private:
             std::string problem;
             const std::optional<Written> argument = read_argument(written, problem);
             if (!argument) {
+                if (!problem.empty()) return problem;
                 const std::size_t place = statement.arguments.size();
                 const bool colour = place < signature->parameters.size() &&
                                     signature->parameters[place].kind == standin::Kind::colour;
-                if (!problem.empty()) return read_fails(problem);
-                return read_fails(
-                    "cannot read the argument " + quoted(written) + ": " +
-                    (colour ? std::string(signature->name) + "'s colour takes " + std::string(colour_forms)
-                            : "write a number in digits, a text in double quotes, and a name of "
-                              "gamedefine.h as in G::ai::RADICAL"));
+                return "cannot read the argument " + quoted(written) + ": " +
+                       (colour
+                            ? std::string(signature->name) + "'s colour takes " + std::string(colour_forms)
+                            : "write a number in digits, a text in double quotes, and a name of gamedefine.h "
+                              "as in G::ai::RADICAL");
             }
             statement.arguments.push_back(*argument);
             rest.remove_prefix(end);
         }
-        return true;
-    }
-
-    // The next comma that parts two arguments: none inside a text or a pair of brackets.
-    static std::size_t find_outside_texts_and_brackets(std::string_view rest) {
-        int depth = 0;
-        for (std::size_t at = 0; at < rest.size(); ++at) {
-            const char c = rest[at];
-            if (c == '"') {
-                at = text_end(rest, at);
-                if (at == std::string_view::npos) return rest.size();
-            } else if (c == '(' || c == '{' || c == '[') {
-                ++depth;
-            } else if (c == ')' || c == '}' || c == ']') {
-                --depth;
-            } else if (c == ',' && depth <= 0) {
-                return at;
-            }
-        }
-        return rest.size();
-    }
-
-    // Where it reads no argument, `problem` may say why in a sentence of its own.
-    static std::optional<Written> read_argument(std::string_view text, std::string& problem) {
-        const std::string written(text);
-        if (text.size() >= 2 && text.front() == '"' && text_end(text, 0) == text.size() - 1) {
-            ReadText read = read_text(text);
-            if (!read.unread_escape.empty()) {
-                problem = unread_escape(read, text);
-                return std::nullopt;
-            }
-            return Written{Written::Form::text, written, 0, {}, std::move(read.characters)};
-        }
-        std::string_view digits = text;
-        eat(digits, "-");
-        if (!digits.empty() && std::ranges::all_of(digits, is_digit)) {
-            if (digits.size() > 1 && digits.front() == '0') {
-                problem = as_octal(written, digits);
-                return std::nullopt;
-            }
-            // C++ reads -2147483648 as the negation of a long, which no argument takes.
-            int value = 0;
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{}) {
-                problem = "C++ reads " + written +
-                          " as a long, but an argument is an int, from -2147483647 to "
-                          "2147483647: write a number within them";
-                return std::nullopt;
-            }
-            return Written{Written::Form::number, written, text.starts_with('-') ? -value : value, {}, {}};
-        }
-        std::string_view name = text;
-        if (!eat(name, "G::") && !eat(name, "gamedefine::")) return std::nullopt;
-        const std::string_view enumeration = eat_word(name);
-        if (!eat(name, "::")) return std::nullopt;
-        const std::string_view enumerator = eat_word(name);
-        if (!name.empty()) return std::nullopt;
-        std::vector<std::string> kinds;
-        std::vector<std::string> names;  // Of the enumeration named.
-        for (const standin::Enumerator& each : standin::gamedefine_enumerators()) {
-            if (each.enumeration == enumeration && each.name == enumerator) {
-                return Written{
-                    Written::Form::enumerator, written, each.value, std::string(each.enumeration), {}};
-            }
-            const std::string kind = "G::" + std::string(each.enumeration);
-            if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
-            if (each.enumeration == enumeration) names.push_back(kind + "::" + std::string(each.name));
-        }
-        problem = names.empty() ? "gamedefine.h has no enumeration " + std::string(enumeration) + ": write " +
-                                      one_of(kinds) + ", with a name of it"
-                                : "gamedefine.h names no " + std::string(enumeration) + ' ' +
-                                      std::string(enumerator) + ": write " + one_of(names);
         return std::nullopt;
     }
 
-    // "one of A, B or C"
-    static std::string one_of(const std::vector<std::string>& items) {
-        std::string text = "one of ";
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
-        }
-        return text;
-    }
+    std::string who_;
+    bool in_init_;
+    std::string_view code_;
+    std::optional<std::string> problem_;  // A slip found on the way, which is the call's finding.
+};
 
-    void in_unit(const SplitLine& split) {
-        const std::string_view code = trimmed(split.code);
-        if (code.empty()) return;  // A comment among its lines, or a blank line.
-        unit_text_ += ' ';
-        unit_text_ += code;
-        if (!code.ends_with(';')) return;
-        where_ = Where::unit_level;
-        if (stage_.unit) {
-            return report_at(unit_line_, "the unit is defined a second time here, first at line " +
-                                             std::to_string(stage_.unit->line) + ": a stage defines it once");
-        }
-        const std::string compact = normalized(unit_text_);
-        std::string_view rest = compact;
-        const bool global = eat(rest, "extern const StageUnit unit=with_global_tid(tid,stage_unit<");
-        if ((!global && !eat(rest, "extern const StageUnit unit=stage_unit<")) ||
-            !eat_suffix(rest, global ? ">);" : ">;")) {
-            return report_at(unit_line_, write_the_unit);
-        }
-        UnitText unit{unit_line_, {}};
-        while (!rest.empty()) {
-            const std::size_t comma = std::min(rest.find(','), rest.size());
-            const std::string_view item = rest.substr(0, comma);
-            const bool last = comma == rest.size();
-            if (item.empty() || !std::ranges::all_of(item, [](char c) { return is_word(c) || c == ':'; })) {
-                return report_at(unit_line_, write_the_unit);
+bool is_control(std::string_view word) {
+    static constexpr std::array<std::string_view, 12> words = {"if",     "else",   "for",   "while",
+                                                               "do",     "switch", "case",  "default",
+                                                               "return", "goto",   "break", "continue"};
+    return std::ranges::find(words, word) != words.end();
+}
+
+constexpr std::string_view keep_on_one_line = "keep each call on one line, so that it can be checked";
+constexpr std::string_view write_the_unit =
+    "write the unit as extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;";
+
+// The reading of a stage's structure from its tokens, each construct whatever its layout, and then its layout
+// against the form in which stages are written.
+class Reader {
+public:
+    Reader(int stage_id, const Source& source) : source_(source), tokens_(source.tokens) {
+        stage_.stage_id = stage_id;
+        own_ = "scenario::stage" + std::to_string(stage_id);
+        stage_.markers = markers_in(source);
+        for (const Marker& marker : stage_.markers) {
+            for (int line = marker.line; line <= (marker.alone ? marker.reason_last : marker.line); ++line) {
+                marker_lines_.insert(line);
             }
-            unit.listed.emplace_back(item);
-            rest.remove_prefix(last ? comma : comma + 1);
-            if (!last && rest.empty()) return report_at(unit_line_, write_the_unit);
         }
+        stage_.unreadable = source.findings;
+        for (const Finding& finding : source.findings) told_.insert(finding.line);
+        for (std::size_t i = 0; i < tokens_.size() && first_namespace_line_ == 0; ++i) {
+            if (tokens_[i].text == "namespace" && first_on_its_line(i))
+                first_namespace_line_ = tokens_[i].line;
+        }
+        find_unmatched_closes();
+    }
+
+    StageText read() {
+        while (at_ < tokens_.size()) read_item();
+        finish();
+        for (Comment& comment : stage_.comments) comment.marked_ids = marked_ids(comment.text);
+        return std::move(stage_);
+    }
+
+private:
+    enum class Level { above_namespace, in_namespace, below_namespace };
+    enum class Ends { semicolon, brace, line, file };
+
+    // A construct's tokens, [begin, end), and what ended it.
+    struct Item {
+        std::size_t begin;
+        std::size_t end;
+        Ends ends;
+        int depth;  // Of brackets left open.
+    };
+
+    // --- Tokens
+
+    bool is(std::string_view text, std::size_t ahead = 0) const {
+        return at_ + ahead < tokens_.size() && tokens_[at_ + ahead].text == text &&
+               tokens_[at_ + ahead].kind != Token::Kind::text;
+    }
+
+    bool first_on_its_line(std::size_t i) const { return i == 0 || tokens_[i - 1].line != tokens_[i].line; }
+
+    int last_line() const { return std::max(1, static_cast<int>(source_.lines.size())); }
+
+    // Takes the tokens up to `end`, and the lines that they stand on.
+    void consume(std::size_t end) {
+        at_ = end;
+        if (end > 0) next_line_ = std::max(next_line_, tokens_[end - 1].line + 1);
+    }
+
+    // For each token, whether some "}" after it closes more than opens after it: then that one closes the
+    // namespace, and one before it that would do so is a stray.
+    void find_unmatched_closes() {
+        closes_after_.assign(tokens_.size() + 1, false);
+        int lowest = 0;  // The lowest depth that the tokens after reach, counted from 0.
+        for (std::size_t i = tokens_.size(); i-- > 0;) {
+            closes_after_[i] = lowest < 0;
+            const int step = tokens_[i].kind != Token::Kind::punctuator ? 0
+                             : tokens_[i].text == "{"                   ? 1
+                             : tokens_[i].text == "}"                   ? -1
+                                                                        : 0;
+            lowest = std::min(0, step + lowest);
+        }
+    }
+
+    // --- Lines
+
+    // The comment on the line as the rules read it: none where it is a marker's, or holds no words.
+    std::optional<std::string_view> comment_of(int line) const {
+        const std::optional<std::string_view>& comment = source_.line(line).comment;
+        if (!comment || marker_lines_.contains(line) || comment_words(*comment).empty()) return std::nullopt;
+        return comment;
+    }
+
+    // The line as findings quote it, without a comment that the rules do not read.
+    std::string_view shown(int line) const {
+        const SourceLine& read = source_.line(line);
+        return read.comment && !comment_of(line) ? read.code : trimmed(read.text);
+    }
+
+    // The lines above the token's that hold no token: comments, markers and blank lines.
+    void pass_lines_before(int line) {
+        for (; next_line_ < line; ++next_line_) {
+            if (source_.line(next_line_).has_tokens || marker_lines_.contains(next_line_)) continue;
+            if (in_routine_) {
+                line_in_routine(next_line_);
+            } else {
+                line_between_routines(next_line_);
+            }
+        }
+    }
+
+    void line_between_routines(int line) {
+        const SourceLine& read = source_.line(line);
+        if (read.in_block_comment) return;
+        if (read.comment) {
+            const std::string_view words = comment_words(*read.comment);
+            if (words.empty()) return;
+            if (comment_.empty()) comment_line_ = line;
+            comment_ += (comment_.empty() ? "" : " ") + std::string(words);
+            if (std::optional<OddCharacter> odd = first_odd_character(*read.comment);
+                odd && !odd_in_comment_) {
+                odd->offset += read.comment_at;
+                odd_in_comment_ = OddInComment{
+                    where_it_stands(*odd, read.text) + " of line " + std::to_string(line), plain_mend(*odd)};
+            }
+            return;
+        }
+        if (!comment_.empty()) parting_line_ = line;
+        comment_.clear();
+        odd_in_comment_.reset();
+    }
+
+    // A comment line inside a routine, whose lines join until a line of code or a blank line. As between
+    // routines, a bare "//" begins no comment.
+    void line_in_routine(int line) {
+        const SourceLine& read = source_.line(line);
+        if (!read.comment || read.in_block_comment) {
+            in_comment_ = false;
+            return;
+        }
+        const std::string text(comment_words(*read.comment));
+        if (!in_comment_ || above_ < 0) {
+            if (text.empty()) return;
+            above_ = static_cast<int>(stage_.comments.size());
+            stage_.comments.push_back({line, routine_index(), text, {}});
+        } else if (!text.empty()) {
+            std::string& joined_text = stage_.comments[static_cast<std::size_t>(above_)].text;
+            joined_text += (joined_text.empty() ? "" : " ") + text;
+        }
+        in_comment_ = true;
+    }
+
+    // --- Findings
+
+    // One finding a line: a second slip on it shows once the first is mended.
+    void report_at(int line, std::string message) {
+        if (!told_.insert(line).second) return;
+        stage_.unreadable.push_back({Rule::form, line, std::move(message)});
+    }
+
+    // Of the file as a whole, told whatever else stands at its line.
+    void report_of_the_file(int line, std::string message) {
+        told_.insert(line);
+        stage_.unreadable.push_back({Rule::form, line, std::move(message)});
+    }
+
+    std::string who() const {
+        const std::string& name = stage_.routines.back().name;
+        const int k = handler_number(name);
+        return k > 0 ? "trigger " + std::to_string(k) + "'s handler" : name;
+    }
+
+    int routine_index() const { return static_cast<int>(stage_.routines.size()) - 1; }
+
+    // --- Between routines
+
+    // Up to its ";", to the "{" that begins a block, or to the line break before another construct.
+    Item scan_item(bool in_routine) const {
+        int depth = 0;
+        for (std::size_t i = at_; i < tokens_.size(); ++i) {
+            const Token& token = tokens_[i];
+            if (i > at_ && token.line != tokens_[i - 1].line &&
+                (in_routine ? ends_at_break(i, depth) : begins_construct(i))) {
+                return {at_, i, Ends::line, depth};
+            }
+            if (token.kind != Token::Kind::punctuator) continue;
+            if (token.text == ";") return {at_, i + 1, Ends::semicolon, depth};
+            if (token.text == "(" || token.text == "[") {
+                ++depth;
+            } else if ((token.text == ")" || token.text == "]") && depth > 0) {
+                --depth;
+            } else if (depth == 0 && (token.text == "{" || token.text == "}")) {
+                return {at_, i, Ends::brace, depth};
+            }
+        }
+        return {at_, tokens_.size(), Ends::file, depth};
+    }
+
+    // Whether the token, first on its line, begins a construct between routines.
+    bool begins_construct(std::size_t i) const {
+        static constexpr std::array<std::string_view, 10> words = {
+            "}", "namespace", "using", "typedef", "void", "extern", "TriggerIds", "inline", "static", "auto"};
+        const Token& token = tokens_[i];
+        return token.kind == Token::Kind::directive ||
+               (token.kind != Token::Kind::text && std::ranges::find(words, token.text) != words.end());
+    }
+
+    // Whether a call, or what stands in its place, ends at the line break before the token.
+    bool ends_at_break(std::size_t i, int depth) const {
+        if (depth == 0) {
+            const std::string& last = tokens_[i - 1].text;
+            return last != "=" && last != "," && last != "::" && last != "." && last != "->";
+        }
+        return begins_call_at(i) || tokens_[i].text == "}" || begins_routine_at(i) || begins_unit_at(i);
+    }
+
+    bool begins_call_at(std::size_t i) const {
+        const auto text = [&](std::size_t ahead) {
+            return i + ahead < tokens_.size() ? std::string_view(tokens_[i + ahead].text)
+                                              : std::string_view();
+        };
+        if (text(0) == "tid") return text(1) == "[";
+        if (text(0) == "util") return text(1) == "::";
+        return (text(0) == "T" || text(0) == "trigger") && text(1) == "::" &&
+               (text(2) == "exec_action" || text(2) == "add_event" || text(2) == "create");
+    }
+
+    bool begins_routine_at(std::size_t i) const {
+        if (!first_on_its_line(i)) return false;
+        const std::string& word = tokens_[i].text;
+        return word == "void" || word == "inline" || word == "static" ||
+               (word == "auto" && i + 2 < tokens_.size() && tokens_[i + 2].text == "(");
+    }
+
+    bool begins_unit_at(std::size_t i) const { return first_on_its_line(i) && is_unit_start(i); }
+
+    bool is_unit_start(std::size_t i) const {
+        const std::string& word = tokens_[i].text;
+        return word == "extern" || word == "StageUnit" ||
+               (word == "const" && i + 1 < tokens_.size() && tokens_[i + 1].text == "StageUnit");
+    }
+
+    // The NAME of "void NAME(", "inline void NAME(", "auto NAME() -> void" among the item's tokens.
+    std::optional<std::string> routine_name(const Item& item) const {
+        bool typed = false;
+        for (std::size_t i = item.begin; i + 1 < item.end; ++i) {
+            const Token& token = tokens_[i];
+            if (token.text == "void" || token.text == "auto") typed = true;
+            if (typed && token.kind == Token::Kind::word && token.text != "void" && token.text != "auto" &&
+                tokens_[i + 1].text == "(") {
+                return token.text;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void read_item() {
+        const Token& first = tokens_[at_];
+        pass_lines_before(first.line);
+        above_routine_ = {std::exchange(comment_, {}), comment_line_, std::exchange(parting_line_, 0),
+                          std::exchange(odd_in_comment_, std::nullopt)};
+        const bool after_a_routine = std::exchange(closed_routine_, {}).has_value();
+        if (first.kind == Token::Kind::directive) return read_directive();
+        if (first.text == "}") return close_namespace(after_a_routine);
+        if (first.text == "namespace") return read_namespace();
+        if (first.text == ";") {
+            const bool after_another = !first_on_its_line(at_);
+            consume(at_ + 1);
+            if (!after_another) return none_between_routines(first.line);
+            return report_at(first.line,
+                             quoted(source_.line(first.line).code) + " ends in a stray \";\": drop it");
+        }
+        Item item = scan_item(false);
+        if (item.ends == Ends::brace && tokens_[item.end].text == "{") {
+            if (const std::optional<std::string> name = routine_name(item)) return read_routine(item, *name);
+            item = through_block(item);
+        }
+        read_declaration(item);
+    }
+
+    // An item whose "{" begins a brace initialiser or another block, read through it to its ";".
+    Item through_block(Item item) {
+        int depth = 0;
+        std::size_t i = item.end;
+        for (; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != Token::Kind::punctuator) continue;
+            if (tokens_[i].text == "{") ++depth;
+            if (tokens_[i].text == "}" && --depth == 0) break;
+        }
+        if (i >= tokens_.size()) return {item.begin, tokens_.size(), Ends::file, 0};
+        ++i;
+        if (i < tokens_.size() && tokens_[i].text == ";") return {item.begin, i + 1, Ends::semicolon, 0};
+        return {item.begin, i, Ends::line, 0};
+    }
+
+    // Where a construct stands that belongs inside the namespace: told once, and read as if it stood there.
+    void place(int line, const std::string& what) {
+        if (level_ == Level::above_namespace) {
+            if (first_namespace_line_ == 0) {
+                level_ = Level::in_namespace;
+                depth_ = 1;
+                namespace_line_ = line;
+                implied_namespace_ = true;
+            } else {
+                report_at(line, "move " + what + " below the namespace's opening line at line " +
+                                    std::to_string(first_namespace_line_));
+            }
+        } else if (level_ == Level::below_namespace) {
+            report_at(line, "move " + what + " above the namespace's closing line at line " +
+                                std::to_string(namespace_closed_));
+        }
+    }
+
+    void read_directive() {
+        const Token& directive = tokens_[at_];
+        consume(at_ + 1);
+        if (compact_directive(directive.text) != "#include<scenario/trigger/stage.h>") {
+            return none_between_routines(directive.line);
+        }
+        if (level_ != Level::above_namespace && !implied_namespace_) {
+            report_at(directive.line, "move the #include above the namespace's opening line at line " +
+                                          std::to_string(namespace_line_));
+        }
+        included_line_ = directive.line;
+    }
+
+    void none_between_routines(int line) {
+        report_at(line, quoted(shown(line)) +
+                            " is none of the lines that a stage holds between its routines: // comments, "
+                            "\"void NAME() {\" and the definition of its unit");
+    }
+
+    // "namespace scenario::stage11701 {", or the same as two namespaces, one inside the other.
+    void read_namespace() {
+        const int line = tokens_[at_].line;
+        std::size_t i = at_ + 1;
+        while (i < tokens_.size() && (tokens_[i].kind == Token::Kind::word || tokens_[i].text == "::")) ++i;
+        const std::string name = joined(std::span(tokens_).subspan(at_ + 1, i - at_ - 1));
+        const std::string opening = "\"namespace " + own_ + " {\"";
+        if (i >= tokens_.size() || tokens_[i].text != "{") {
+            report_at(line, quoted(shown(line)) +
+                                " is none of the lines that a stage holds between its routines: write " +
+                                opening);
+            return consume(
+                std::min(i + (i < tokens_.size() && tokens_[i].text == ";" ? 1 : 0), tokens_.size()));
+        }
+        consume(i + 1);
+        const bool inner_follows = name == "scenario" && is("namespace") && at_ + 3 < tokens_.size() &&
+                                   tokens_[at_ + 1].text.starts_with("stage") && tokens_[at_ + 2].text == "{";
+        if (level_ == Level::in_namespace || namespace_line_ != 0) {
+            report_at(line, "the file's lines are one namespace, opened at line " +
+                                std::to_string(namespace_line_) + ", and not a second " +
+                                quoted(shown(line)));
+            level_ = Level::in_namespace;
+            depth_ = std::max(depth_, 1);
+            return;
+        }
+        namespace_line_ = line;
+        level_ = Level::in_namespace;
+        depth_ = 1;
+        opened_own_ = name == own_;
+        if (inner_follows) {
+            consume(at_ + 3);
+            depth_ = 2;
+            nested_namespaces_ = true;
+            report_at(line, "write the two namespaces as one, " + opening +
+                                ", and close it with one \"}  // namespace " + own_ + '"');
+        } else if (name.starts_with("scenario::stage") && name.size() > 15 &&
+                   std::ranges::all_of(name.substr(15), is_digit)) {
+            if (!opened_own_) {
+                report_at(line, "the file is stage" + std::to_string(stage_.stage_id) + ".cpp, so write " +
+                                    opening + ", not " + quoted(shown(line)));
+            }
+        } else {
+            report_at(line, quoted(shown(line)) +
+                                " is none of the lines that a stage holds between its routines: write " +
+                                opening);
+        }
+    }
+
+    // A "}" between routines closes the namespace, unless a "}" below closes it: then this one closes nothing
+    // that the stage means to close, and the file is read on as if it were gone.
+    void close_namespace(bool after_a_routine) {
+        const int line = tokens_[at_].line;
+        const std::size_t brace = at_;
+        consume(at_ + 1);
+        if (depth_ == 0) {
+            return report_at(line, namespace_line_ == 0 || implied_namespace_
+                                       ? "this \"}\" closes nothing, since no namespace is open: remove it"
+                                       : "this \"}\" closes nothing, since the namespace is closed at line " +
+                                             std::to_string(namespace_closed_) + ": remove it");
+        }
+        if (depth_ == 1 && closes_after_[brace] && !is("}")) {
+            return report_at(
+                line, after_a_routine
+                          ? stage_.routines.back().name + " is closed at line " +
+                                std::to_string(routine_closed_line_) + " already: remove this \"}\""
+                          : "this \"}\" would close the namespace opened at line " +
+                                std::to_string(namespace_line_) + ", whose lines go on below it: remove it");
+        }
+        if (is(";") && tokens_[at_].line == line) {
+            report_at(line, "end the namespace with a \"}\" alone on its line, without a stray \";\"");
+            consume(at_ + 1);
+        }
+        if (--depth_ > 0) return;
+        level_ = Level::below_namespace;
+        namespace_closed_ = line;
+        const std::optional<std::string_view> comment = comment_of(line);
+        const std::string closing = "namespace " + own_;
+        if (!comment || trimmed(*comment) == closing || nested_namespaces_) return;
+        report_at(line, (opened_own_ ? "close the namespace as it is opened at line " +
+                                           std::to_string(namespace_line_)
+                                     : std::string("close the namespace as the file's name says")) +
+                            ", with \"}  // " + closing + "\", not \"}  //" + std::string(*comment) + '"');
+    }
+
+    void read_declaration(const Item& item) {
+        const Token& first = tokens_[item.begin];
+        consume(item.end);
+        const std::string compact = joined(std::span(tokens_).subspan(item.begin, item.end - item.begin));
+        if (first.text == "using" || first.text == "typedef") return read_alias(item, compact);
+        if (compact == "TriggerIds tid;") {
+            place(first.line, "this line");
+            if (global_tid_line_ != 0) {
+                return report_at(first.line, "tid is declared a second time here, first at line " +
+                                                 std::to_string(global_tid_line_) + ": drop this line");
+            }
+            global_tid_line_ = first.line;
+            return;
+        }
+        if (is_unit_start(item.begin)) return read_unit(item, compact);
+        if (const std::optional<std::string> name = routine_name(item)) {
+            place(first.line, *name);
+            return report_at(first.line, "write a routine's first line as \"void " + *name + "() {\", not " +
+                                             quoted(shown(first.line)));
+        }
+        place(first.line, "this line");
+        none_between_routines(first.line);
+    }
+
+    // "using T = trigger;" and "using G = gamedefine;", whose other forms are told and read as these.
+    void read_alias(const Item& item, const std::string& compact) {
+        const int line = tokens_[item.begin].line;
+        place(line, "this line");
+        const auto names = [&](std::string_view word) {
+            return std::ranges::any_of(std::span(tokens_).subspan(item.begin, item.end - item.begin),
+                                       [&](const Token& token) { return token.text == word; });
+        };
+        const bool of_trigger = names("trigger");
+        if (!of_trigger && !names("gamedefine")) return none_between_routines(line);
+        const std::string alias = of_trigger ? "using T = trigger;" : "using G = gamedefine;";
+        (of_trigger ? t_declared_ : g_declared_).push_back(line);
+        if (compact == (of_trigger ? "using T=trigger;" : "using G=gamedefine;")) return;
+        if (item.ends != Ends::semicolon &&
+            compact + ';' == (of_trigger ? "using T=trigger;" : "using G=gamedefine;")) {
+            return report_at(line, quoted(shown(line)) + " does not end in \";\": end it with one");
+        }
+        report_at(line, "write " + quoted(alias) + ", not " + quoted(shown(line)));
+    }
+
+    void read_unit(const Item& item, const std::string& compact) {
+        const int line = tokens_[item.begin].line;
+        place(line, "the unit's definition");
+        if (compact == "extern const StageUnit unit;") {
+            unit_declarations_.push_back(line);
+            return;
+        }
+        if (item.ends == Ends::file) {
+            report_at(line, "the file ends inside the definition of its unit: end it with \";\"");
+            ended_inside_ = true;
+        } else if (item.ends != Ends::semicolon) {
+            report_at(line, "the unit's definition does not end in \";\": end it with one");
+        }
+        if (stage_.unit) {
+            return report_at(line, "the unit is defined a second time here, first at line " +
+                                       std::to_string(stage_.unit->line) + ": a stage defines it once");
+        }
+        std::optional<UnitText> unit = unit_of(item);
+        if (!unit) return report_at(line, std::string(write_the_unit));
         stage_.unit = std::move(unit);
+        if (compact.find("with_global_tid(tid,") != std::string::npos && global_tid_line_ == 0) {
+            unit_binds_tid_line_ = line;
+        }
     }
 
-    static constexpr std::string_view write_the_unit =
-        "write the unit as extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;";
-
-    static bool eat_suffix(std::string_view& code, std::string_view what) {
-        if (!code.ends_with(what)) return false;
-        code.remove_suffix(what.size());
-        return true;
+    // extern const StageUnit unit = stage_unit<init, ...>; or with_global_tid(tid, stage_unit<init, ...>);
+    std::optional<UnitText> unit_of(const Item& item) const {
+        std::size_t i = item.begin;
+        const auto take = [&](std::string_view text) {
+            if (i >= item.end || tokens_[i].text != text || tokens_[i].kind == Token::Kind::text)
+                return false;
+            ++i;
+            return true;
+        };
+        if (!take("extern") || !take("const") || !take("StageUnit") || !take("unit") || !take("="))
+            return std::nullopt;
+        const bool global = take("with_global_tid");
+        if (global && (!take("(") || !take("tid") || !take(","))) return std::nullopt;
+        if (!take("stage_unit") || !take("<")) return std::nullopt;
+        UnitText unit{tokens_[item.begin].line, {}, {}};
+        while (i < item.end && tokens_[i].text != ">") {
+            if (!unit.listed.empty() && !take(",")) return std::nullopt;
+            const std::size_t name = i;  // A name, or one qualified by others: NAME::NAME.
+            do {
+                if (i >= item.end || tokens_[i].kind != Token::Kind::word) return std::nullopt;
+                ++i;
+            } while (take("::"));
+            unit.listed.push_back(joined(std::span(tokens_).subspan(name, i - name)));
+            unit.listed_lines.push_back(tokens_[name].line);
+        }
+        if (!take(">") || (global && !take(")"))) return std::nullopt;
+        if (item.ends == Ends::semicolon && !take(";")) return std::nullopt;
+        if (i != item.end) return std::nullopt;
+        return unit;
     }
 
-    // An empty file has no line of its own, so it is told at its first.
-    void report(const std::string& message) { report_at(std::max(line_, 1), message); }
+    // --- Routines
 
-    void report_at(int line, std::string_view message) {
-        stage_.unreadable.push_back({Rule::form, line, std::string(message)});
+    void read_routine(const Item& head, const std::string& name) {
+        const int line = tokens_[head.begin].line;
+        const std::size_t brace = head.end;
+        const bool one_line = tokens_[brace].line == line &&
+                              std::all_of(tokens_.begin() + static_cast<std::ptrdiff_t>(head.begin),
+                                          tokens_.begin() + static_cast<std::ptrdiff_t>(brace),
+                                          [&](const Token& token) { return token.line == line; });
+        const bool empty_on_its_line =
+            brace + 1 < tokens_.size() && tokens_[brace + 1].text == "}" && tokens_[brace + 1].line == line;
+        const bool alone =
+            (brace + 1 >= tokens_.size() || tokens_[brace + 1].line != line ||
+             (empty_on_its_line && (brace + 2 >= tokens_.size() || tokens_[brace + 2].line != line)));
+        const bool plain = head.end - head.begin == 4 && tokens_[head.begin].text == "void" &&
+                           tokens_[head.begin + 2].text == "(" && tokens_[head.begin + 3].text == ")";
+        place(line, name);
+        if (!plain || !one_line || !alone || !first_on_its_line(head.begin) || comment_of(line)) {
+            report_at(line, "write a routine's first line as \"void " + name + "() {\", not " +
+                                quoted(shown(line)));
+        }
+        if (stage_.unit) {
+            report_at(line, "define " + name + " above the unit's definition at line " +
+                                std::to_string(stage_.unit->line) +
+                                ", which can bind only the routines above it");
+        }
+        begin_routine(name, line);
+        consume(brace + 1);
+        if (empty_on_its_line) return close_routine();
+        read_body();
     }
 
+    void begin_routine(const std::string& name, int line) {
+        if (const auto [first, fresh] = routine_lines_.emplace(name, line); !fresh) {
+            report_at(line, name + " is defined a second time here, first at line " +
+                                std::to_string(first->second) + ": a stage defines each routine once");
+        }
+        stage_.routines.push_back({name,
+                                   line,
+                                   above_routine_.comment,
+                                   above_routine_.line,
+                                   {},
+                                   above_routine_.parting,
+                                   above_routine_.odd});
+        above_ = -1;
+        in_comment_ = false;
+        reported_control_ = false;
+        last_code_line_ = line;
+        in_routine_ = true;
+        tid_line_ = 0;
+    }
+
+    void read_body() {
+        while (at_ < tokens_.size()) {
+            pass_lines_before(tokens_[at_].line);
+            if (is("}")) return close_routine();
+            if (begins_routine_at(at_) || begins_unit_at(at_)) return run_on();
+            if (is("{") || (tokens_[at_].kind == Token::Kind::word && is_control(tokens_[at_].text))) {
+                read_control();
+            } else {
+                read_call();
+            }
+            last_code_line_ = tokens_[at_ - 1].line;
+            in_comment_ = false;
+        }
+        in_routine_ = false;
+        if (source_.ends_in_block_comment || ended_inside_) return;
+        ended_inside_ = true;
+        report_of_the_file(last_line(), "the file ends inside " + stage_.routines.back().name +
+                                            ": end it with a \"}\" alone on its line");
+    }
+
+    // A routine whose closing brace is missing runs on into the next routine or the unit, as the compiler
+    // reads it: the brace belongs after the routine's last line of code.
+    void run_on() {
+        in_routine_ = false;
+        const Item next = scan_item(false);
+        const std::optional<std::string> name = begins_unit_at(at_) ? std::nullopt : routine_name(next);
+        report_at(last_code_line_, "end " + stage_.routines.back().name +
+                                       " after this line with a \"}\" alone on its line: it runs on into " +
+                                       (name ? *name : "the definition of its unit"));
+    }
+
+    void close_routine() {
+        const std::size_t brace = at_;
+        const int line = tokens_[brace].line;
+        const std::string& name = stage_.routines.back().name;
+        in_routine_ = false;
+        consume(brace + 1);
+        const bool after_a_call =
+            brace > 0 && tokens_[brace - 1].line == line && tokens_[brace - 1].text != "{";
+        if (after_a_call) {
+            std::string_view before = source_.line(line).code;
+            if (before.ends_with('}')) before.remove_suffix(1);
+            report_at(line, "end " + name + " with a \"}\" alone on the line below, not after " +
+                                quoted(trimmed(before)));
+        } else if (is(";") && tokens_[at_].line == line) {
+            report_at(line, "end " + name + " with a \"}\" alone on its line, without a stray \";\"");
+            consume(at_ + 1);
+        } else if ((at_ < tokens_.size() && tokens_[at_].line == line) || comment_of(line)) {
+            report_at(line,
+                      "end " + name +
+                          " with a \"}\" alone on its line, and put what follows it above the routine, not " +
+                          quoted(shown(line)));
+        }
+        closed_routine_ = name;
+        routine_closed_line_ = line;
+    }
+
+    // A condition or a loop, with what it encloses: one finding for the routine, and its braces matched.
+    void read_control() {
+        const int line = tokens_[at_].line;
+        if (!reported_control_) {
+            report_at(line, who() + " holds no conditions, loops or returns, only calls, and so not " +
+                                quoted(shown(line)));
+            reported_control_ = true;
+        }
+        const std::string keyword = tokens_[at_].text;
+        if (keyword == "{") return skip_block();
+        consume(at_ + 1);
+        if (keyword == "case" || keyword == "default") {
+            while (at_ < tokens_.size() && tokens_[at_].line == line && !is(":")) consume(at_ + 1);
+            if (is(":")) consume(at_ + 1);
+            return;
+        }
+        skip_parentheses();
+        skip_statement_or_block();
+        while (is("else") || (keyword == "do" && is("while"))) {
+            const bool loop_end = is("while");
+            consume(at_ + 1);
+            if (is("if") || loop_end) {
+                if (is("if")) consume(at_ + 1);
+                skip_parentheses();
+            }
+            if (loop_end) {
+                if (is(";")) consume(at_ + 1);
+                return;
+            }
+            skip_statement_or_block();
+        }
+    }
+
+    // Whether the token begins another routine or the unit, past which nothing skipped may run.
+    bool stops_a_skip() const { return begins_routine_at(at_) || begins_unit_at(at_); }
+
+    void skip_parentheses() {
+        if (!is("(")) return;
+        int depth = 0;
+        while (at_ < tokens_.size() && !stops_a_skip()) {
+            depth += is("(") ? 1 : is(")") ? -1 : 0;
+            consume(at_ + 1);
+            if (depth == 0) return;
+        }
+    }
+
+    void skip_block() {
+        int depth = 0;
+        while (at_ < tokens_.size() && !(depth > 0 && stops_a_skip())) {
+            depth += is("{") ? 1 : is("}") ? -1 : 0;
+            consume(at_ + 1);
+            if (depth == 0) return;
+        }
+    }
+
+    void skip_statement_or_block() {
+        if (is("{")) return skip_block();
+        while (at_ < tokens_.size() && !is("}") && !stops_a_skip()) {
+            const bool end = is(";");
+            consume(at_ + 1);
+            if (end) return;
+        }
+    }
+
+    void read_call() {
+        const Item item = scan_item(true);
+        const int line = tokens_[item.begin].line;
+        const int last = tokens_[item.end - 1].line;
+        consume(item.end);
+        const std::string compact = joined(std::span(tokens_).subspan(item.begin, item.end - item.begin));
+        const std::string_view code = source_.line(line).code;
+        const bool in_init = handler_number(stage_.routines.back().name) == 0;
+        const bool call = begins_call(compact);
+        if (item.ends == Ends::file && item.depth > 0) {
+            ended_inside_ = true;
+            return report_at(line, std::string(keep_on_one_line));
+        }
+        if (last != line) {
+            if (!call) return report_at(line, none_of_its_lines(who(), in_init, code));
+            if (item.ends == Ends::line && item.depth > 0) {
+                return report_at(line, quoted(code) + " is not closed: end the call with \");\"");
+            }
+            // A marker too makes the line too long for make format.
+            return report_at(line,
+                             source_.line(last).comment
+                                 ? "make format splits this call to keep its trailing comment within 110 "
+                                   "columns: put the comment on a line of its own above the call"
+                                 : std::string(keep_on_one_line));
+        }
+        if (item.ends == Ends::semicolon && at_ < tokens_.size() && tokens_[at_].line == line) {
+            if (is(";")) {
+                report_at(line, quoted(code) + " ends in a stray \";\": drop it");
+                while (is(";") && tokens_[at_].line == line) consume(at_ + 1);
+                return;
+            }
+            if (is("}")) return;  // Told as a brace after a call.
+            report_at(line, quoted(code) + " holds more than one call: write one call a line");
+            while (at_ < tokens_.size() && tokens_[at_].line == line && !is("}")) consume(at_ + 1);
+            return;
+        }
+        if (item.ends != Ends::semicolon && call) {
+            return report_at(
+                line, quoted(code) + (item.depth > 0 ? " is not closed: end the call with \");\""
+                                                     : " does not end in \";\": end the call with one"));
+        }
+        if (joins_calls(item))
+            return report_at(line, quoted(code) + " holds more than one call: write one call a line");
+        if (compact == "TriggerIds tid;" && in_init) return declare_tid(line);
+        note_uses(item, line);
+        Statement statement{};
+        statement.line = line;
+        statement.text = code;
+        statement.above = above_;
+        if (const std::optional<std::string> message =
+                CallReading(who(), in_init, code).read(compact, statement)) {
+            return report_at(line, *message);
+        }
+        if (const std::optional<std::string_view> comment = comment_of(line)) {
+            statement.trailing = static_cast<int>(stage_.comments.size());
+            stage_.comments.push_back({line, routine_index(), std::string(comment_words(*comment)), {}});
+        }
+        stage_.routines.back().statements.push_back(std::move(statement));
+    }
+
+    // Two calls joined by a comma: "T::exec_action(...), T::exec_action(...);".
+    bool joins_calls(const Item& item) const {
+        int depth = 0;
+        for (std::size_t i = item.begin; i < item.end; ++i) {
+            const std::string& text = tokens_[i].text;
+            depth += text == "(" || text == "[" ? 1 : text == ")" || text == "]" ? -1 : 0;
+            if (depth == 0 && text == "," && i + 1 < item.end && begins_call_at(i + 1)) return true;
+        }
+        return false;
+    }
+
+    void declare_tid(int line) {
+        if (tid_line_ != 0) {
+            return report_at(line, "tid is declared a second time here, first at line " +
+                                       std::to_string(tid_line_) + ": drop this line");
+        }
+        if (global_tid_line_ != 0) {
+            return report_at(line, stage_.routines.back().name +
+                                       " declares a tid of its own, which hides the stage's at line " +
+                                       std::to_string(global_tid_line_) + ": drop this line");
+        }
+        tid_line_ = line;
+        tid_lines_[routine_index()] = line;
+    }
+
+    // The names that a call uses, which must be declared above it.
+    void note_uses(const Item& item, int line) {
+        for (std::size_t i = item.begin; i + 1 < item.end; ++i) {
+            if (tokens_[i].kind != Token::Kind::word) continue;
+            const std::string& word = tokens_[i].text;
+            const std::string& next = tokens_[i + 1].text;
+            if (word == "T" && next == "::" && t_used_ == 0) t_used_ = line;
+            if (word == "G" && next == "::" && g_used_ == 0) g_used_ = line;
+            if (word == "tid" && next == "[") {
+                tid_first_use_.emplace(routine_index(), line);
+                if (handler_number(stage_.routines.back().name) > 0)
+                    handler_tid_uses_.push_back({line, who(), std::string(source_.line(line).code)});
+            }
+        }
+    }
+
+    // --- The end of the file
+
+    void finish() {
+        if (source_.ends_in_block_comment)
+            return;  // What follows a comment that is never closed is that comment's.
+        if (included_line_ == 0 && (stage_.unit || !stage_.routines.empty())) {
+            report_of_the_file(1,
+                               "the file does not include the stage's header: begin it with "
+                               "#include <scenario/trigger/stage.h>");
+        }
+        const std::string closing = "\"}  // namespace " + own_ + '"';
+        if (!ended_inside_ && implied_namespace_) {
+            const std::string opening = "\"namespace " + own_ + " {\"";
+            report_of_the_file(namespace_line_,
+                               level_ == Level::in_namespace
+                                   ? "the file's lines stand in no namespace: write " + opening +
+                                         " above this line, and " + closing + " below the file's last"
+                                   : "the file opens no namespace: write " + opening + " above this line");
+        } else if (!ended_inside_ && level_ == Level::in_namespace) {
+            report_of_the_file(last_line(), "the namespace opened at line " +
+                                                std::to_string(namespace_line_) +
+                                                " is not closed: end the file with " + closing);
+        }
+        for (const int line : unit_declarations_) {
+            report_at(line, stage_.unit ? "drop this declaration: the unit's definition at line " +
+                                              std::to_string(stage_.unit->line) + " declares it too"
+                                        : std::string("the unit is declared here but defined nowhere: ") +
+                                              std::string(write_the_unit));
+        }
+        resolve_names();
+        if (!stage_.unit && unit_declarations_.empty() && !ended_inside_ && stage_.unreadable.empty()) {
+            report_of_the_file(last_line(),
+                               "the file defines no unit: end it with "
+                               "extern const StageUnit unit = stage_unit<init, trigger_handle_1, ...>;");
+        }
+    }
+
+    // Each name that the calls use is declared above its first use, as C++ reads them: told once, where first
+    // used, with the line that declares it where that stands below.
+    void resolve_names() {
+        const auto resolve = [&](int used, const std::vector<int>& declared, std::string_view name,
+                                 std::string_view declaration, std::string_view where) {
+            if (used == 0 || std::ranges::any_of(declared, [&](int line) { return line < used; })) return;
+            report_at(used, std::string(name) + " is used here, but " +
+                                (declared.empty() ? "nothing above declares it: write \"" +
+                                                        std::string(declaration) + "\" " + std::string(where)
+                                                  : quoted(declaration) + " stands below it, at line " +
+                                                        std::to_string(declared.front()) +
+                                                        ": move that line up, " + std::string(where)));
+        };
+        resolve(t_used_, t_declared_, "T::", "using T = trigger;", "below the namespace's opening line");
+        resolve(g_used_, g_declared_, "G::", "using G = gamedefine;", "below the namespace's opening line");
+        for (const auto& [routine, used] : tid_first_use_) {
+            if (handler_number(stage_.routines[static_cast<std::size_t>(routine)].name) > 0) continue;
+            std::vector<int> declared;
+            if (global_tid_line_ != 0) declared.push_back(global_tid_line_);
+            if (tid_lines_.contains(routine)) declared.push_back(tid_lines_.at(routine));
+            resolve(used, declared, "tid[", "TriggerIds tid;", "as init's first line");
+        }
+        // A handler sees no tid of init's; only a stage's own tid may be named outside init.
+        for (const auto& [line, who, code] : handler_tid_uses_) {
+            if (global_tid_line_ != 0 && global_tid_line_ < line) continue;
+            report_at(line, who + " does more than act and log: move " + code + " into init");
+        }
+        if (unit_binds_tid_line_ != 0) {
+            report_at(unit_binds_tid_line_,
+                      "the unit binds tid, but nothing above declares it: write \"TriggerIds tid;\" "
+                      "below the namespace's opening line");
+        }
+    }
+
+    struct AboveRoutine {
+        std::string comment;
+        int line = 0;
+        int parting = 0;
+        std::optional<OddInComment> odd;
+    };
+
+    struct HandlerTidUse {
+        int line;
+        std::string who;
+        std::string code;
+    };
+
+    const Source& source_;
+    const std::vector<Token>& tokens_;
     StageText stage_;
-    int line_ = 0;
-    Where where_ = Where::unit_level;
+    std::string own_;  // "scenario::stage11701"
+    std::size_t at_ = 0;
+    int next_line_ = 1;  // The first line not yet read.
+    std::set<int> marker_lines_;
+    std::set<int> told_;
+    std::vector<bool> closes_after_;
+
+    Level level_ = Level::above_namespace;
+    int depth_ = 0;                   // Of the namespaces open.
+    bool nested_namespaces_ = false;  // "namespace scenario {" and "namespace stage11701 {", which are told.
+    int first_namespace_line_ = 0;
+    int namespace_line_ = 0;
+    int namespace_closed_ = 0;
+    bool implied_namespace_ = false;
+    bool opened_own_ = true;
+    int included_line_ = 0;
+    bool ended_inside_ = false;  // Of a routine, a call or the unit.
+
     std::string comment_;  // Above the next routine.
     int comment_line_ = 0;
     int parting_line_ = 0;  // Of a blank line right after a comment between routines.
-    int namespace_line_ = 0;
+    std::optional<OddInComment> odd_in_comment_;
+    AboveRoutine above_routine_;
+    std::optional<std::string> closed_routine_;  // Where the last construct was a routine's closing brace.
+    int routine_closed_line_ = 0;
     std::map<std::string, int> routine_lines_;  // Where each routine is first defined.
-    int included_line_ = 0;
-    std::set<std::string, std::less<>> declared_;      // "using T=trigger;" and the others, as read so far.
-    std::set<std::string, std::less<>> missing_told_;  // Of those, the ones whose lack is told.
-    std::string namespace_name_;                       // "namespace scenario::stage11701"
-    int namespace_closed_ = 0;
-    bool in_block_comment_ = false;
+
+    bool in_routine_ = false;
     int above_ = -1;  // The last comment inside the routine, in stage_.comments.
     bool in_comment_ = false;
-    int blocks_ = 0;  // Of conditions and loops, open inside the routine.
     bool reported_control_ = false;
     int last_code_line_ = 0;
-    int split_line_ = 0;
-    int split_depth_ = 0;
-    std::string split_code_;
-    std::string unit_text_;
-    int unit_line_ = 0;
+
+    std::vector<int> t_declared_;
+    std::vector<int> g_declared_;
+    int t_used_ = 0;
+    int g_used_ = 0;
+    int global_tid_line_ = 0;
+    int tid_line_ = 0;                  // In the routine being read.
+    std::map<int, int> tid_lines_;      // By routine.
+    std::map<int, int> tid_first_use_;  // By routine.
+    std::vector<HandlerTidUse> handler_tid_uses_;
+    std::vector<int> unit_declarations_;
+    int unit_binds_tid_line_ = 0;
 };
 
 }  // namespace
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string_view comment_words(std::string_view comment) {
-    const std::size_t words = comment.find_first_not_of("/ \t");
-    return words == std::string_view::npos ? std::string_view{} : trimmed(comment.substr(words));
-}
-
-std::vector<std::string_view> lines_of(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\n' && text[at] != '\r') continue;
-        lines.push_back(text.substr(start, at - start));
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-        start = at + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-SplitLine split_line(std::string_view line) {
-    const std::size_t comment = find_outside_texts(line, "//");
-    if (comment == std::string_view::npos) return {line, std::nullopt};
-    return {line.substr(0, comment), line.substr(comment + 2)};
-}
 
 std::vector<std::string> marked_ids(std::string_view comment) {
     std::vector<std::string> ids;
@@ -919,7 +1304,7 @@ const RoutineText* StageText::routine(std::string_view name) const {
 }
 
 StageText read_stage(int stage_id, std::string_view text) {
-    return Reader(stage_id).read(text);
+    return Reader(stage_id, read_source(text)).read();
 }
 
 std::string handler_name(int k) {

@@ -1,10 +1,13 @@
 #pragma once
 
-// A stage file as its lines show it, read once, by plain scanning whose cost and stack grow with nothing but
-// the text's length. A line that is none of the lines that a stage is written in is a finding of its own,
-// and the file is read on past it.
+// A stage file as its lines show it: its routines, their calls and comments, and its unit, read from the
+// tokens and comments of its text, whatever their layout, as the compiler reads them. A line that is none of
+// the lines that a stage is written in is a finding of its own, and the file is read on past it as if it
+// were mended, so that one slip makes one finding.
 
 #include "finding.h"
+#include "markers.h"
+#include "source.h"
 
 #include <optional>
 #include <string>
@@ -12,24 +15,6 @@
 #include <vector>
 
 namespace scenario::stage_check {
-
-/// Without the blanks at either end that C++ reads as blanks.
-std::string_view trimmed(std::string_view text);
-
-/// A comment's words, without the slashes and blanks before them.
-std::string_view comment_words(std::string_view comment);
-
-/// The lines of a text as a compiler counts them: each ends at "\n", at "\r\n" or at a lone "\r", and a
-/// byte-order mark before the first is no part of it.
-std::vector<std::string_view> lines_of(std::string_view text);
-
-/// A line as its code and the comment after it. A "//" in a text in double quotes begins no comment, and a
-/// text runs to the first quote that no backslash escapes.
-struct SplitLine {
-    std::string_view code;                    ///< Up to the comment.
-    std::optional<std::string_view> comment;  ///< After the "//".
-};
-SplitLine split_line(std::string_view line);
 
 /// What a colour may be written as, in the words of the findings that tell a colour.
 inline constexpr std::string_view colour_forms =
@@ -70,6 +55,13 @@ struct Statement {
     int trailing = -1;               ///< The comment after it on its line, likewise.
 };
 
+/// A character of a comment that is none of ASCII's, where it stands: "a no-break space (U+00A0) at line 24,
+/// column 9", and its mend.
+struct OddInComment {
+    std::string where;
+    std::string mend;
+};
+
 struct RoutineText {
     std::string name;
     int line;
@@ -77,11 +69,13 @@ struct RoutineText {
     int comment_line = 0;
     std::vector<Statement> statements;
     int parting_line = 0;  ///< A blank line that parts it from a comment above, which is then not its own.
+    std::optional<OddInComment> odd_in_comment = {};  ///< The first of its comment's, if any.
 };
 
 struct UnitText {
     int line;
     std::vector<std::string> listed;  ///< What `stage_unit` binds, init first.
+    std::vector<int> listed_lines;    ///< The line of each.
 };
 
 struct StageText {
@@ -90,10 +84,12 @@ struct StageText {
     std::vector<Comment> comments;
     std::optional<UnitText> unit;
     Findings unreadable;  ///< Lines that cannot be read, by the rule `form`.
+    std::vector<Marker> markers = {};
 
     const RoutineText* routine(std::string_view name) const;
 };
 
+/// The stage's text read once, its markers with it, which the rules read as no comment.
 StageText read_stage(int stage_id, std::string_view text);
 
 /// "11621" and "10245" of "Ids 11621 and 10245 are deliberate: ...", as written, since a slip may make an id
