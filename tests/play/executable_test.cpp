@@ -8,8 +8,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <stdlib.h>  // posix_openpt, grantpt, unlockpt, ptsname
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -101,6 +108,134 @@ TEST(Executable, GreetsAPlayerAtATerminalAndGoesOnAfterABadLine) {
                                    "them), Ctrl-D to end"));
     EXPECT_THAT(typed.out, testing::HasSubstr("<stdin>:1: expected a command, found \"fly\""));
     EXPECT_THAT(typed.out, testing::HasSubstr("round 1"));
+}
+
+// A file descriptor, closed with its owner. Each is closed on exec, so that the command gets only the three
+// that it is given.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {
+        if (descriptor_ < 0 || fcntl(descriptor_, F_SETFD, FD_CLOEXEC) != 0) {
+            throw std::system_error(errno, std::generic_category(), "open");
+        }
+    }
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return descriptor_; }
+    void close() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+private:
+    int descriptor_;
+};
+
+Descriptor open_file(const fs::path& path, int flags) {
+    return Descriptor(open(path.c_str(), flags, 0600));
+}
+
+// A terminal of the test's own: the command is given its slave side, and the test holds its master side, at
+// which it types and reads what the terminal shows.
+class PseudoTerminal {
+public:
+    PseudoTerminal() : master_(posix_openpt(O_RDWR | O_NOCTTY)), slave_(open_slave(master_.get())) {}
+
+    int slave() const { return slave_.get(); }
+
+    // So that the master side reads to an end once the command, holding the only other copy, has ended.
+    void close_slave() { slave_.close(); }
+
+    // Lines that wait to be read as a player's typing, then the end of the input, as Ctrl-D gives it at the
+    // start of a line.
+    void type(const std::string& lines) const {
+        termios settings{};
+        if (tcgetattr(slave_.get(), &settings) != 0) throw std::system_error(errno, std::generic_category());
+        const std::string typed = lines + static_cast<char>(settings.c_cc[VEOF]);
+        if (write(master_.get(), typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+            throw std::system_error(errno, std::generic_category(), "typing");
+        }
+    }
+
+    // All that the terminal shows until no one holds its slave side open, when a read gives EIO.
+    std::string shown() const {
+        std::string text;
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            const ssize_t count = read(master_.get(), buffer.data(), buffer.size());
+            if (count > 0) text.append(buffer.data(), static_cast<std::size_t>(count));
+            if (count == 0 || (count < 0 && errno != EINTR)) return text;
+        }
+    }
+
+private:
+    static Descriptor open_slave(int master) {
+        if (grantpt(master) != 0 || unlockpt(master) != 0) {
+            throw std::system_error(errno, std::generic_category(), "grantpt");
+        }
+        const char* name = ptsname(master);
+        return Descriptor(name == nullptr ? -1 : open(name, O_RDWR | O_NOCTTY));
+    }
+
+    Descriptor master_;
+    Descriptor slave_;
+};
+
+// Starts `scenario-play 70205` on the three descriptors given. A fault that leaves it waiting is ended after
+// a minute by the alarm, which outlives the exec, and the test then fails at its status.
+pid_t start_playing(int in, int out, int err) {
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child > 0) return child;
+    if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+        _exit(127);
+    }
+    alarm(60);
+    execl(SCENARIO_PLAY, "scenario-play", "70205", nullptr);
+    _exit(127);
+}
+
+int exit_status(pid_t child) {
+    int status = 0;
+    pid_t ended = 0;
+    do {
+        ended = waitpid(child, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+// Whether its output goes to a terminal says nothing of who writes its input, in either direction.
+const std::string bad_line_then_a_round = "bogus\nround\n";
+const std::string bad_line_refused = "<stdin>:1: expected a command, found \"bogus\"\n";
+constexpr int create = O_WRONLY | O_CREAT | O_TRUNC;
+
+TEST(Executable, ReadsTypingWhereItsInputIsATerminalThoughItsOutputIsNot) {
+    const scenario::play::ScratchDirectory scratch;
+    const PseudoTerminal terminal;
+    terminal.type(bad_line_then_a_round);
+    const Descriptor out = open_file(scratch / "out", create);
+    const Descriptor err = open_file(scratch / "err", create);
+    EXPECT_EQ(exit_status(start_playing(terminal.slave(), out.get(), err.get())), 0);
+    EXPECT_EQ(read_file(scratch / "out"), played_here("70205", "round\n"));
+    EXPECT_EQ(read_file(scratch / "err"),
+              "stage 70205: type one command a line (scenario-play --help lists them), Ctrl-D to end\n" +
+                  bad_line_refused);
+}
+
+TEST(Executable, ReadsAScriptWhereItsOutputIsATerminalThoughItsInputIsNot) {
+    const scenario::play::ScratchDirectory scratch;
+    std::ofstream(scratch / "script") << bad_line_then_a_round;
+    PseudoTerminal terminal;
+    const Descriptor in = open_file(scratch / "script", O_RDONLY);
+    const Descriptor err = open_file(scratch / "err", create);
+    const pid_t child = start_playing(in.get(), terminal.slave(), err.get());
+    terminal.close_slave();
+    EXPECT_EQ(terminal.shown(), "");
+    EXPECT_EQ(exit_status(child), 1);
+    EXPECT_EQ(read_file(scratch / "err"), bad_line_refused);
 }
 
 TEST(Executable, EndsQuietlyWhenItsReaderStopsAndReportsEveryOtherFailedWrite) {
