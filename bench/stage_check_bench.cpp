@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace scenario::bench {
@@ -17,10 +19,13 @@ using stage_check::handler_name;
 
 constexpr int triggers = 20;
 
-// Twenty triggers, each of whose handlers makes 19 calls, each call the line that `call` writes.
+// Twenty triggers, each of whose handlers makes 19 calls, each call the line that `call` writes, in a file of
+// a stage's form, so that every rule judges it.
 template <typename Call>
 std::string stage_of(bool relays, Call call) {
-    std::string text = "void init() {\n    TriggerIds tid;\n";
+    std::string text =
+        "#include <scenario/trigger/stage.h>\n\nnamespace scenario::stage11701 {\n\nusing T = trigger;\n\n"
+        "void init() {\n    TriggerIds tid;\n";
     for (int k = 1; k <= triggers; ++k) {
         const std::string event = relays ? "T::event::NONE" : "T::event::ROUND_BEGIN, " + std::to_string(k);
         text += "    tid[" + std::to_string(k) + "] = T::create(\"" + handler_name(k) +
@@ -36,10 +41,17 @@ std::string stage_of(bool relays, Call call) {
         text += "}\n";
         unit += ", " + handler_name(k);
     }
-    return text + "\nextern const StageUnit unit = stage_unit<" + unit + ">;\n";
+    return text + "\nextern const StageUnit unit = stage_unit<" + unit +
+           ">;\n\n}  // namespace scenario::stage11701\n";
 }
 
+// A stage that a slip of its form stops would leave the other rules untimed, and its figure would mislead.
 void check(benchmark::State& state, const std::string& text) {
+    if (!stage_check::check_text(11701, text).judged_by_every_rule) {
+        std::fputs("stage_check_bench: a slip of a stage's form stops the check before its other rules\n",
+                   stderr);
+        std::exit(1);
+    }
     for (auto _ : state) benchmark::DoNotOptimize(stage_check::check_text(11701, text));
 }
 
