@@ -165,8 +165,15 @@ const std::vector<Sample> samples = {
      Rule::form,
      "}  // trigger 3",
      R"m(end trigger_handle_3 with a "}" alone on its line, and put what follows it above the routine, not "}  // trigger 3")m"},
-    {"a line between routines that is none of a stage's",
+    {"a line above init that is none of a stage's",
      {{"using G = gamedefine;\n", "using G = gamedefine;\nconst int rounds = 6;\n"}},
+     Rule::form,
+     "const int rounds = 6;",
+     R"m("const int rounds = 6;" is none of the lines that a stage holds above init: // comments, )m"
+     R"m(#include <scenario/trigger/stage.h>, the namespace's opening line, "using T = trigger;", )m"
+     R"m("using G = gamedefine;" and "TriggerIds tid;")m"},
+    {"a line between routines that is none of a stage's",
+     {{"// Relay, run by trigger 1.\n", "const int rounds = 6;\n// Relay, run by trigger 1.\n"}},
      Rule::form,
      "const int rounds = 6;",
      R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
@@ -891,7 +898,7 @@ const std::vector<Sample> samples = {
      {{"    TriggerIds tid;\n", ""}},
      Rule::form,
      "tid[1] = T::create",
-     R"m(tid[ is used here, but nothing above declares it: write "TriggerIds tid;" as init's first line)m"},
+     R"m(tid is used here, but nothing above declares it: write "TriggerIds tid;" as init's first line)m"},
     {"a handler defined below the unit",
      {{"// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n" + h3_body + "}\n\n", ""},
       {unit_line + "\n",
@@ -1400,13 +1407,13 @@ const std::vector<Sample> samples = {
      {fourth_trigger("ROUND_END, 9"),
       fourth_handler,
       {unit_line,
-       "extern const StageUnit unit =\n    // Deliberate (left_out): so.\n"
-       "    stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;"}},
+       "extern const StageUnit unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3\n"
+       "    // Deliberate (left_out): so.\n    >;"}},
      Rule::deliberate,
      "// Deliberate (left_out)",
-     "the marker keeps a finding of the rule left_out, and line [[    stage_unit<init]] has none, but line "
-     "[[extern const StageUnit unit =]] has: move the marker to just above line "
-     "[[extern const StageUnit unit =]]"},
+     "the marker keeps a finding of the rule left_out, and line [[    >;]] has none, but line "
+     "[[extern const StageUnit unit = stage_unit]] has: move the marker to just above line "
+     "[[extern const StageUnit unit = stage_unit]]"},
     {"a marker of the rule dialogue",
      {{h3_body, "    // Deliberate (dialogue): so.\n    T::exec_action(T::action::DIALOGUE, 11630);\n"}},
      Rule::deliberate,
@@ -2205,7 +2212,7 @@ TEST(StageCheck, ReportsOddTextsAtTheirLines) {
     for (int k = 1; k <= 1000; ++k) long_unit += ",\n    " + handler_name(k);
     probes.emplace_back(
         long_unit + ">;\n",
-        Findings{{Rule::unit_list, 4,
+        Findings{{Rule::unit_list, 5,  // The name's own line, below the unit's first.
                   "stage_unit lists trigger_handle_1, which this file does not define: define it, "
                   "or drop it from stage_unit"}});
     std::string ids_above_a_call =

@@ -191,14 +191,16 @@ private:
             in_block_comment_ = false;
             at = end + 2;
         }
+        if (std::exchange(in_spliced_text_, false)) {
+            // The rest of a text that the line above ends with a backslash, whose slip is told there.
+            const std::optional<std::size_t> close = closing_quote(line, at);
+            if (!close) return read_unclosed_text(line);
+            at = *close + 1;
+        }
         const bool directive =
             trimmed(line.substr(at)).starts_with('#') || trimmed(line.substr(at)).starts_with("%:");
         while (at < line.size()) at = read_at(line, at, directive);
-        if (trimmed(line).ends_with('\\')) {
-            report("backslash",
-                   "this line ends in \"\\\", which joins the next line to it as C++ reads them: remove the "
-                   "backslash");
-        }
+        if (trimmed(line).ends_with('\\')) report_backslash();
     }
 
     // Reads what begins at the offset; returns where the next thing begins.
@@ -263,7 +265,7 @@ private:
         std::size_t end = at;
         while (end < line.size() && line.substr(end, 2) != "//" && line.substr(end, 2) != "/*") {
             const std::optional<std::size_t> close =
-                line[end] == '"' ? closing_quote(line, end) : std::nullopt;
+                line[end] == '"' ? closing_quote(line, end + 1) : std::nullopt;
             end = close ? *close + 1 : end + 1;
         }
         std::string text(trimmed(line.substr(at, end - at)));
@@ -275,9 +277,10 @@ private:
         return end;
     }
 
-    // The quote that closes the text opened at the offset, past its escapes; none where the line ends first.
-    static std::optional<std::size_t> closing_quote(std::string_view line, std::size_t open) {
-        for (std::size_t at = open + 1; at < line.size(); ++at) {
+    // The quote that closes a text whose characters begin at the offset, past its escapes; none where the
+    // line ends first.
+    static std::optional<std::size_t> closing_quote(std::string_view line, std::size_t from) {
+        for (std::size_t at = from; at < line.size(); ++at) {
             if (line[at] == '\\') {
                 ++at;
             } else if (line[at] == '"') {
@@ -287,11 +290,28 @@ private:
         return std::nullopt;
     }
 
-    std::size_t read_text(std::string_view line, std::size_t at) {
-        const std::optional<std::size_t> close = closing_quote(line, at);
-        if (!close) {
+    // A text that runs on to the line's end: into the next line where a backslash ends it, whose finding
+    // stands for both lines, and otherwise not closed.
+    void read_unclosed_text(std::string_view line) {
+        if (trimmed(line).ends_with('\\')) {
+            in_spliced_text_ = true;
+            report_backslash();
+        } else {
             report("text",
                    quoted(trimmed(line)) + " holds a text that is not closed: end it with a double quote");
+        }
+    }
+
+    void report_backslash() {
+        report("backslash",
+               "this line ends in \"\\\", which joins the next line to it as C++ reads them: remove the "
+               "backslash");
+    }
+
+    std::size_t read_text(std::string_view line, std::size_t at) {
+        const std::optional<std::size_t> close = closing_quote(line, at + 1);
+        if (!close) {
+            read_unclosed_text(line);
             add(Token::Kind::text, std::string(line.substr(at)));
             return line.size();
         }
@@ -356,13 +376,15 @@ private:
         } else {
             why = odd.plain.empty()
                       ? ", which C++ does not read in a stage's code"
-                      : ", which looks like " + quoted(odd.plain) + " but is another character to C++";
+                      : ", which looks like " + (odd.plain == "\"" ? "a double quote" : quoted(odd.plain)) +
+                            " but is another character to C++";
         }
         report("character", where_it_stands(odd, line) + why + ": " + plain_mend(odd));
     }
 
     Source source_;
     bool in_block_comment_ = false;
+    bool in_spliced_text_ = false;
     std::set<std::pair<int, std::string_view>> told_;  // By line and kind.
 };
 
@@ -432,6 +454,7 @@ std::string where_it_stands(const OddCharacter& odd, std::string_view line) {
 std::string plain_mend(const OddCharacter& odd) {
     if (odd.plain.empty()) return "remove it";
     if (odd.plain == " ") return "write a plain space";
+    if (odd.plain == "\"") return "write a plain double quote";
     return "write a plain " + quoted(odd.plain);
 }
 

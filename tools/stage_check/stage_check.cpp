@@ -118,6 +118,13 @@ std::string trigger_no(int k) {
     return "trigger " + std::to_string(k);
 }
 
+// The line where the unit lists its k-th routine, init as 0, as the line where it lists the routines after
+// which it belongs where it lists fewer.
+int listed_line(const UnitText& unit, std::size_t k) {
+    if (unit.listed_lines.empty()) return unit.line;
+    return unit.listed_lines[std::min(k, unit.listed_lines.size() - 1)];
+}
+
 // The handlers that the unit lists after init.
 int listed_handlers(const UnitText& unit) {
     return std::max(static_cast<int>(unit.listed.size()) - 1, 0);
@@ -215,7 +222,7 @@ private:
                 const bool renamed = k > 0 && routine(belongs) == nullptr &&
                                      routine(unit.listed[k]) != nullptr &&
                                      handler_number(unit.listed[k]) > static_cast<int>(k);
-                stop(Rule::unit_list, unit.line,
+                stop(Rule::unit_list, listed_line(unit, k),
                      "stage_unit lists " + unit.listed[k] + " where " + belongs + " belongs" +
                          (renamed ? ", and the file defines no " + belongs + ": rename the handlers from " +
                                         unit.listed[k] +
@@ -224,7 +231,7 @@ private:
                 return;
             }
             if (routine(belongs) == nullptr) {
-                stop(Rule::unit_list, unit.line,
+                stop(Rule::unit_list, listed_line(unit, k),
                      "stage_unit lists " + belongs + ", which this file does not define: define it" +
                          (k == 0 ? "" : ", or drop it from stage_unit"));
                 return;
@@ -324,7 +331,8 @@ private:
     void check_handlers_against_triggers(const UnitText& unit) {
         for (int k = handlers_ + 1; k <= triggers_; ++k) {
             if (routine(handler_name(k)) != nullptr) {
-                report(Rule::left_out, unit.line, "stage_unit leaves out " + handler_name(k));
+                report(Rule::left_out, listed_line(unit, static_cast<std::size_t>(k)),
+                       "stage_unit leaves out " + handler_name(k));
             } else {
                 without_handlers_.push_back(k);
             }
@@ -803,9 +811,36 @@ private:
         const std::string found = first_sentence(routine.comment);
         if (found == cue) return;
         if (found.empty()) return missing_cue(k, routine, trigger_no(k) + " is a relay", cue);
-        report(
-            Rule::cue, routine.comment_line,
-            trigger_no(k) + " is a relay, so its comment must begin \"" + cue + "\", not \"" + found + '"');
+        if (misprinted(routine, found, cue)) return;
+        report(Rule::cue, routine.comment_line,
+               trigger_no(k) + " is a relay, so its comment must begin \"" + cue + "\", not \"" + found +
+                   '"' + odd_in(routine, found));
+    }
+
+    // A first sentence that prints as the one that it must be, but holds a character that prints like
+    // another, or as nothing: told with that character, since a quote of the sentence shows no slip.
+    bool misprinted(const RoutineText& routine, const std::string& found, const std::string& cue) {
+        if (plain_text(found) != cue || odd_in(routine, found).empty()) return false;
+        const OddInComment& odd = *routine.odd_in_comment;
+        report(Rule::cue, routine.comment_line,
+               trigger_no(handler_number(routine.name)) + "'s comment begins \"" + found + "\" with " +
+                   odd.where + of_line(odd.line, routine.comment_line) + ": " + odd.mend);
+        return true;
+    }
+
+    // "; its comment holds a no-break space (U+00A0) at column 9 of line 25: write a plain space", where the
+    // sentence holds one.
+    static std::string odd_in(const RoutineText& routine, const std::string& found) {
+        if (!routine.odd_in_comment ||
+            std::ranges::all_of(found, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            return "";
+        }
+        const OddInComment& odd = *routine.odd_in_comment;
+        return "; its comment holds " + odd.where + of_line(odd.line, routine.comment_line) + ": " + odd.mend;
+    }
+
+    static std::string of_line(int line, int told_at) {
+        return line == told_at ? "" : " of line " + std::to_string(line);
     }
 
     // Where the event's comment does not say when it runs: none if it does, or if the event's slip stands.
@@ -860,10 +895,12 @@ private:
                            std::to_string(other.line));
                 continue;
             }
-            report(Rule::cue, handler(one.k)->comment_line,
+            const RoutineText& routine = *handler(one.k);
+            if (misprinted(routine, one.found, one.cue)) continue;
+            report(Rule::cue, routine.comment_line,
                    waits_for(event) + " at line " + std::to_string(event.line) +
                        ", but its comment begins \"" + one.found + "\": begin it \"" + one.cue +
-                       "\", or mend the event");
+                       "\", or mend the event" + odd_in(routine, one.found));
         }
     }
 

@@ -477,8 +477,7 @@ private:
             if (std::optional<OddCharacter> odd = first_odd_character(*read.comment);
                 odd && !odd_in_comment_) {
                 odd->offset += read.comment_at;
-                odd_in_comment_ = OddInComment{
-                    where_it_stands(*odd, read.text) + " of line " + std::to_string(line), plain_mend(*odd)};
+                odd_in_comment_ = OddInComment{line, where_it_stands(*odd, read.text), plain_mend(*odd)};
             }
             return;
         }
@@ -592,21 +591,25 @@ private:
     bool begins_unit_at(std::size_t i) const { return first_on_its_line(i) && is_unit_start(i); }
 
     bool is_unit_start(std::size_t i) const {
-        const std::string& word = tokens_[i].text;
-        return word == "extern" || word == "StageUnit" ||
-               (word == "const" && i + 1 < tokens_.size() && tokens_[i + 1].text == "StageUnit");
+        if (tokens_[i].text == "extern") return true;
+        // "const StageUnit", "static const StageUnit", "constexpr StageUnit" and the like.
+        static const std::set<std::string, std::less<>> specifiers = {"const", "constexpr", "inline",
+                                                                      "static"};
+        while (i < tokens_.size() && specifiers.contains(tokens_[i].text)) ++i;
+        return i < tokens_.size() && tokens_[i].text == "StageUnit";
     }
 
     // The NAME of "void NAME(", "inline void NAME(", "auto NAME() -> void" among the item's tokens.
     std::optional<std::string> routine_name(const Item& item) const {
-        bool typed = false;
+        // The word right after its type, where "(" or "{" follows it: "void (*hook)();" names no routine.
         for (std::size_t i = item.begin; i + 1 < item.end; ++i) {
-            const Token& token = tokens_[i];
-            if (token.text == "void" || token.text == "auto") typed = true;
-            if (typed && token.kind == Token::Kind::word && token.text != "void" && token.text != "auto" &&
-                tokens_[i + 1].text == "(") {
-                return token.text;
+            if (tokens_[i].text != "void" && tokens_[i].text != "auto") continue;
+            const Token& name = tokens_[i + 1];
+            const std::string_view next = i + 2 < tokens_.size() ? tokens_[i + 2].text : "";
+            if (name.kind == Token::Kind::word && name.text != "void" && (next == "(" || next == "{")) {
+                return name.text;
             }
+            return std::nullopt;
         }
         return std::nullopt;
     }
@@ -671,7 +674,11 @@ private:
     void read_directive() {
         const Token& directive = tokens_[at_];
         consume(at_ + 1);
-        if (compact_directive(directive.text) != "#include<scenario/trigger/stage.h>") {
+        const std::string compact = compact_directive(directive.text);
+        if (compact == "#include\"scenario/trigger/stage.h\"") {
+            report_at(directive.line,
+                      "write \"#include <scenario/trigger/stage.h>\", not " + quoted(shown(directive.line)));
+        } else if (compact != "#include<scenario/trigger/stage.h>") {
             return none_between_routines(directive.line);
         }
         if (level_ != Level::above_namespace && !implied_namespace_) {
@@ -682,6 +689,13 @@ private:
     }
 
     void none_between_routines(int line) {
+        if (stage_.routines.empty()) {
+            return report_at(line, quoted(shown(line)) +
+                                       " is none of the lines that a stage holds above init: // comments, "
+                                       "#include <scenario/trigger/stage.h>, the namespace's opening line, "
+                                       "\"using T = trigger;\", \"using G "
+                                       "= gamedefine;\" and \"TriggerIds tid;\"");
+        }
         report_at(line, quoted(shown(line)) +
                             " is none of the lines that a stage holds between its routines: // comments, "
                             "\"void NAME() {\" and the definition of its unit");
@@ -772,6 +786,7 @@ private:
     }
 
     void read_declaration(const Item& item) {
+        if (read_routine_without_brace(item)) return;
         const Token& first = tokens_[item.begin];
         consume(item.end);
         const std::string compact = joined(std::span(tokens_).subspan(item.begin, item.end - item.begin));
@@ -892,18 +907,34 @@ private:
             report_at(line, "write a routine's first line as \"void " + name + "() {\", not " +
                                 quoted(shown(line)));
         }
-        if (stage_.unit) {
-            report_at(line, "define " + name + " above the unit's definition at line " +
-                                std::to_string(stage_.unit->line) +
-                                ", which can bind only the routines above it");
-        }
         begin_routine(name, line);
         consume(brace + 1);
         if (empty_on_its_line) return close_routine();
         read_body();
     }
 
+    // "void NAME()" whose calls follow on the lines below it without its "{": told at its first line, and
+    // read as the routine that it begins, so that its "}" is not taken to close the namespace.
+    bool read_routine_without_brace(const Item& item) {
+        const std::size_t at = item.begin;
+        if (item.end - at < 5 || tokens_[at].text != "void" || tokens_[at + 1].kind != Token::Kind::word ||
+            tokens_[at + 2].text != "(" || tokens_[at + 3].text != ")" ||
+            tokens_[at + 4].line == tokens_[at + 3].line) {
+            return false;
+        }
+        const int line = tokens_[at].line;
+        const std::string& name = tokens_[at + 1].text;
+        place(line, name);
+        report_at(line,
+                  "write a routine's first line as \"void " + name + "() {\", not " + quoted(shown(line)));
+        begin_routine(name, line);
+        consume(at + 4);
+        read_body();
+        return true;
+    }
+
     void begin_routine(const std::string& name, int line) {
+        if (stage_.unit) below_unit_.emplace_back(line, name);
         if (const auto [first, fresh] = routine_lines_.emplace(name, line); !fresh) {
             report_at(line, name + " is defined a second time here, first at line " +
                                 std::to_string(first->second) + ": a stage defines each routine once");
@@ -1169,11 +1200,15 @@ private:
                                                 " is not closed: end the file with " + closing);
         }
         for (const int line : unit_declarations_) {
-            report_at(line, stage_.unit ? "drop this declaration: the unit's definition at line " +
-                                              std::to_string(stage_.unit->line) + " declares it too"
-                                        : std::string("the unit is declared here but defined nowhere: ") +
-                                              std::string(write_the_unit));
+            report_at(line, stage_.unit
+                                ? "drop this declaration: the unit's definition at line " +
+                                      std::to_string(stage_.unit->line) + " declares it too"
+                                : std::string("the unit is declared here but defined nowhere: drop this "
+                                              "line, and define the unit below the last routine as "
+                                              "extern const StageUnit unit = stage_unit<init, "
+                                              "trigger_handle_1, ...>;"));
         }
+        report_below_unit();
         resolve_names();
         if (!stage_.unit && unit_declarations_.empty() && !ended_inside_ && stage_.unreadable.empty()) {
             report_of_the_file(last_line(),
@@ -1182,37 +1217,73 @@ private:
         }
     }
 
+    // The unit binds only the routines above it: one defined below is told at its line, and several, which
+    // the unit's line itself has strayed above, once at that line.
+    void report_below_unit() {
+        if (below_unit_.empty()) return;
+        const auto& [line, name] = below_unit_.back();
+        if (below_unit_.size() == 1) {
+            return report_at(line, "define " + name + " above the unit's definition at line " +
+                                       std::to_string(stage_.unit->line) +
+                                       ", which can bind only the routines above it");
+        }
+        report_at(stage_.unit->line, "move the unit's definition below the last routine, " + name +
+                                         " at line " + std::to_string(line) +
+                                         ": the unit can bind only the routines above it");
+    }
+
     // Each name that the calls use is declared above its first use, as C++ reads them: told once, where first
     // used, with the line that declares it where that stands below.
     void resolve_names() {
+        // `written` says where the declaration is written, `moved` where it is moved to.
         const auto resolve = [&](int used, const std::vector<int>& declared, std::string_view name,
-                                 std::string_view declaration, std::string_view where) {
+                                 std::string_view declaration, std::string_view written,
+                                 std::string_view moved) {
             if (used == 0 || std::ranges::any_of(declared, [&](int line) { return line < used; })) return;
             report_at(used, std::string(name) + " is used here, but " +
-                                (declared.empty() ? "nothing above declares it: write \"" +
-                                                        std::string(declaration) + "\" " + std::string(where)
+                                (declared.empty() ? "nothing above declares it: write " +
+                                                        quoted(declaration) + ' ' + std::string(written)
                                                   : quoted(declaration) + " stands below it, at line " +
                                                         std::to_string(declared.front()) +
-                                                        ": move that line up, " + std::string(where)));
+                                                        ": move that line up " + std::string(moved)));
         };
-        resolve(t_used_, t_declared_, "T::", "using T = trigger;", "below the namespace's opening line");
-        resolve(g_used_, g_declared_, "G::", "using G = gamedefine;", "below the namespace's opening line");
+        constexpr std::string_view below_opening = "below the namespace's opening line";
+        resolve(t_used_, t_declared_, "T::", "using T = trigger;", below_opening, below_opening);
+        resolve(g_used_, g_declared_, "G::", "using G = gamedefine;", below_opening, below_opening);
+        // Where the unit binds a tid that nothing declares, the one line that mends both is the stage's own.
+        bool unit_told = false;
         for (const auto& [routine, used] : tid_first_use_) {
             if (handler_number(stage_.routines[static_cast<std::size_t>(routine)].name) > 0) continue;
-            std::vector<int> declared;
-            if (global_tid_line_ != 0) declared.push_back(global_tid_line_);
+            std::vector<int> declared;  // Its own first, whose line is to move.
             if (tid_lines_.contains(routine)) declared.push_back(tid_lines_.at(routine));
-            resolve(used, declared, "tid[", "TriggerIds tid;", "as init's first line");
+            if (global_tid_line_ != 0) declared.push_back(global_tid_line_);
+            const bool stage_wide =
+                unit_binds_tid_line_ != 0 || (declared.size() == 1 && global_tid_line_ != 0);
+            if (stage_wide && declared.empty()) unit_told = true;
+            resolve(used, declared, "tid", "TriggerIds tid;",
+                    stage_wide ? "below the namespace's opening line, since the unit binds it"
+                               : "as init's first line",
+                    stage_wide ? "above init" : "to be init's first line");
         }
         // A handler sees no tid of init's; only a stage's own tid may be named outside init.
         for (const auto& [line, who, code] : handler_tid_uses_) {
             if (global_tid_line_ != 0 && global_tid_line_ < line) continue;
             report_at(line, who + " does more than act and log: move " + code + " into init");
         }
-        if (unit_binds_tid_line_ != 0) {
-            report_at(unit_binds_tid_line_,
-                      "the unit binds tid, but nothing above declares it: write \"TriggerIds tid;\" "
-                      "below the namespace's opening line");
+        if (unit_binds_tid_line_ != 0 && !unit_told) {
+            const auto own = std::ranges::find_if(tid_lines_, [&](const auto& each) {
+                return handler_number(stage_.routines[static_cast<std::size_t>(each.first)].name) == 0;
+            });
+            report_at(
+                unit_binds_tid_line_,
+                own == tid_lines_.end()
+                    ? std::string(
+                          "the unit binds tid, but nothing above declares it: write \"TriggerIds tid;\" "
+                          "below the namespace's opening line")
+                    : "the unit binds the stage's own tid, but init declares its own at line " +
+                          std::to_string(own->second) +
+                          ": move that line above init, or write the unit as extern const StageUnit unit = "
+                          "stage_unit<init, trigger_handle_1, ...>;");
         }
     }
 
@@ -1248,7 +1319,8 @@ private:
     bool implied_namespace_ = false;
     bool opened_own_ = true;
     int included_line_ = 0;
-    bool ended_inside_ = false;  // Of a routine, a call or the unit.
+    std::vector<std::pair<int, std::string>> below_unit_;  // Routines defined below the unit: line, name.
+    bool ended_inside_ = false;                            // Of a routine, a call or the unit.
 
     std::string comment_;  // Above the next routine.
     int comment_line_ = 0;

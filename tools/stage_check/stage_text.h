@@ -55,11 +55,11 @@ struct Statement {
     int trailing = -1;               ///< The comment after it on its line, likewise.
 };
 
-/// A character of a comment that is none of ASCII's, where it stands: "a no-break space (U+00A0) at line 24,
-/// column 9", and its mend.
+/// A character of a comment that is none of ASCII's, where it stands, and its mend.
 struct OddInComment {
-    std::string where;
-    std::string mend;
+    int line;
+    std::string where;  ///< "a no-break space (U+00A0) at column 9"
+    std::string mend;   ///< "write a plain space"
 };
 
 struct RoutineText {
