@@ -331,6 +331,20 @@ TEST(OddDialogueRow, ListsTheStagesThatKeepSuchIdsBothWays) {
                   {6, "stage 102 keeps no dialogue id outside the numbering: drop it from this row"}}));
 }
 
+// A mark after its call stands at the call's line, which the row's finding names.
+TEST(OddDialogueRow, NamesTheLineOfAMarkAfterItsCall) {
+    StageText stage = showing(208, {20101});
+    Statement& dialogue = stage.routines[0].statements.back();
+    Comment& mark = stage.comments[static_cast<std::size_t>(dialogue.above)];
+    mark.line = dialogue.line;
+    dialogue.trailing = std::exchange(dialogue.above, -1);
+    OddDialogueRow row(guide_name, guide, built);
+    EXPECT_EQ(row.check(stage, marking({20101})),
+              (Said{dialogue.line,
+                    "this stage keeps dialogue id 20101 outside the numbering, so add 208 to the row of such "
+                    "ids in the odd values at docs/guide.md:6"}));
+}
+
 TEST(OddDialogueRow, LeavesAStageStoppedByItsFormListed) {
     OddDialogueRow row(guide_name, guide, built);
     for (const int id : {101, 205}) row.check(showing(id, {10245}), marking({10245}));

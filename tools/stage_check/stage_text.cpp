@@ -334,6 +334,8 @@ private:
             const std::optional<Written> argument = read_argument(written, problem);
             if (!argument) {
                 if (!problem.empty()) return problem;
+                if (written.empty() && end == rest.size())
+                    return quoted(statement.text) + " ends its arguments with a stray \",\": drop it";
                 const std::size_t place = statement.arguments.size();
                 const bool colour = place < signature->parameters.size() &&
                                     signature->parameters[place].kind == standin::Kind::colour;
@@ -382,10 +384,17 @@ public:
         stage_.unreadable = source.findings;
         for (const Finding& finding : source.findings) told_.insert(finding.line);
         for (std::size_t i = 0; i < tokens_.size() && first_namespace_line_ == 0; ++i) {
-            if (tokens_[i].text == "namespace" && first_on_its_line(i))
+            const bool inline_first = i > 0 && tokens_[i - 1].text == "inline" && first_on_its_line(i - 1);
+            if (tokens_[i].text == "namespace" && (first_on_its_line(i) || inline_first))
                 first_namespace_line_ = tokens_[i].line;
         }
         find_unmatched_closes();
+        includes_header_ = std::ranges::any_of(tokens_, [](const Token& token) {
+            const std::string compact =
+                token.kind == Token::Kind::directive ? compact_directive(token.text) : "";
+            return compact == "#include<scenario/trigger/stage.h>" ||
+                   compact == "#include\"scenario/trigger/stage.h\"";
+        });
     }
 
     StageText read() {
@@ -623,6 +632,11 @@ private:
         if (first.kind == Token::Kind::directive) return read_directive();
         if (first.text == "}") return close_namespace(after_a_routine);
         if (first.text == "namespace") return read_namespace();
+        if (first.text == "inline" && at_ + 1 < tokens_.size() && tokens_[at_ + 1].text == "namespace") {
+            report_at(first.line, "write \"namespace " + own_ + " {\", not " + quoted(shown(first.line)));
+            consume(at_ + 1);
+            return read_namespace();
+        }
         if (first.text == ";") {
             const bool after_another = !first_on_its_line(at_);
             consume(at_ + 1);
@@ -679,7 +693,11 @@ private:
             report_at(directive.line,
                       "write \"#include <scenario/trigger/stage.h>\", not " + quoted(shown(directive.line)));
         } else if (compact != "#include<scenario/trigger/stage.h>") {
-            return none_between_routines(directive.line);
+            // Another header in place of the stage's, where the file includes the stage's nowhere.
+            if (!compact.starts_with("#include") || includes_header_ || included_line_ != 0)
+                return none_between_routines(directive.line);
+            report_at(directive.line,
+                      "write \"#include <scenario/trigger/stage.h>\", not " + quoted(shown(directive.line)));
         }
         if (level_ != Level::above_namespace && !implied_namespace_) {
             report_at(directive.line, "move the #include above the namespace's opening line at line " +
@@ -818,8 +836,9 @@ private:
             return std::ranges::any_of(std::span(tokens_).subspan(item.begin, item.end - item.begin),
                                        [&](const Token& token) { return token.text == word; });
         };
-        const bool of_trigger = names("trigger");
-        if (!of_trigger && !names("gamedefine")) return none_between_routines(line);
+        // What it names first, and what it declares where it names neither: "using T = triger;".
+        const bool of_trigger = names("trigger") || (!names("gamedefine") && names("T"));
+        if (!of_trigger && !names("gamedefine") && !names("G")) return none_between_routines(line);
         const std::string alias = of_trigger ? "using T = trigger;" : "using G = gamedefine;";
         (of_trigger ? t_declared_ : g_declared_).push_back(line);
         if (compact == (of_trigger ? "using T=trigger;" : "using G=gamedefine;")) return;
@@ -1314,6 +1333,7 @@ private:
     int depth_ = 0;                   // Of the namespaces open.
     bool nested_namespaces_ = false;  // "namespace scenario {" and "namespace stage11701 {", which are told.
     int first_namespace_line_ = 0;
+    bool includes_header_ = false;  // Anywhere, in either form.
     int namespace_line_ = 0;
     int namespace_closed_ = 0;
     bool implied_namespace_ = false;
