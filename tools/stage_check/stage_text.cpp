@@ -614,7 +614,7 @@ private:
         for (std::size_t i = item.begin; i + 1 < item.end; ++i) {
             if (tokens_[i].text != "void" && tokens_[i].text != "auto") continue;
             const Token& name = tokens_[i + 1];
-            const std::string_view next = i + 2 < tokens_.size() ? tokens_[i + 2].text : "";
+            const std::string_view next = i + 2 < tokens_.size() ? std::string_view(tokens_[i + 2].text) : "";
             if (name.kind == Token::Kind::word && name.text != "void" && (next == "(" || next == "{")) {
                 return name.text;
             }
