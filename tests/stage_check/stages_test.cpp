@@ -2,6 +2,7 @@
 
 #include "deliberate.h"
 #include "markers.h"
+#include "recording_host.h"
 #include "stage_check.h"
 
 #include <scenario/host/identifiers.h>

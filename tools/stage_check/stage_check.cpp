@@ -101,7 +101,8 @@ Call call_of(const Statement& statement, TriggerId trigger_id) {
     return {};
 }
 
-// The host gives the n-th create of a routine the id first_trigger_id + n, as the recording host does.
+// The host gives a routine's first create the id first_trigger_id, and each create after it the next, as the
+// recording host does.
 Calls calls_of(const RoutineText* routine) {
     Calls calls;
     if (routine == nullptr) return calls;

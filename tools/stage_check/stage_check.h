@@ -3,8 +3,8 @@
 // The check of a stage: its lines against what the unit does, and each rule against its lines.
 
 #include "finding.h"
+#include "host_calls.h"
 #include "markers.h"
-#include "recording_host.h"
 #include "stage_text.h"
 
 #include <set>
