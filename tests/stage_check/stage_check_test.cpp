@@ -806,7 +806,7 @@ const std::vector<Sample> samples = {
      Rule::cue,
      "// Relay, run by trigger 2.",
      R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 3.", not "Relay, run by trigger )m"
-     R"m(2.")m"},
+     R"m(2.", or mend the calls that run it)m"},
     {"a delay whose two arguments are swapped",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::DELAY_TRIGGER, 2, 5);\n    T::exec_action(T::action::DELAY_TRIGGER, 1, 3);"}},
@@ -829,8 +829,9 @@ const std::vector<Sample> samples = {
       {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::AREA_BE_ATTACKED, 4100"}},
      Rule::cue,
      "tid[1], T::event::ROUND_BEGIN",
-     R"m(the events of triggers 1 and 2 are swapped: their comments begin "Area 4100 is attacked." and )m"
-     R"m("Round 6 begins.", so swap the event at this line with the one at line [[tid[2], T::event::AREA]])m"},
+     R"m(the events of triggers 1 and 2 are swapped, or their comments are: these begin "Area 4100 is attacked." and )m"
+     R"m("Round 6 begins.", so swap the event at this line with the one at line [[tid[2], T::event::AREA]], or )m"
+     R"m(the comments at lines [[// Area 4100]] and [[// Round 6 begins.]])m"},
     {"a comment of two lines whose first sentence does not fit the event",
      {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\n",
        "// Round 7 begins. Deadline for trigger 1,\n// which switches it off by coming first.\n"}},
@@ -1161,7 +1162,8 @@ const std::vector<Sample> samples = {
       {"    T::exec_action(T::action::TRIGGER, 3, 1);\n}", "}"}},
      Rule::cue,
      "// Relay, run by trigger 1.",
-     R"m(trigger 3 is a relay, so its comment must begin "Relay, run by init.", not "Relay, run by trigger 1.")m"},
+     R"m(trigger 3 is a relay, so its comment must begin "Relay, run by init.", not "Relay, run by trigger 1.", or )m"
+     "mend the calls that run it"},
     {"a relay kept unreached, whose comment says that it is run",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {"// Relay, run by trigger 1.\n",
@@ -1210,7 +1212,7 @@ const std::vector<Sample> samples = {
      0,
      {{Rule::cue, "// Relay, run by trigger 2.",
        R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
-       R"m(2.")m"}}},
+       R"m(2.", or mend the calls that run it)m"}}},
     {"a trigger without a handler, before one whose comment is wrong",
      {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\nvoid "
        "trigger_handle_2() {\n"
@@ -1228,7 +1230,7 @@ const std::vector<Sample> samples = {
      {{Rule::left_out, "extern const", "stage_unit leaves out trigger_handle_3"},
       {Rule::cue, "// Relay, run by trigger 2.",
        R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
-       R"m(2.")m"}}},
+       R"m(2.", or mend the calls that run it)m"}}},
     {"a comment that fits another trigger's event, which does not fit it back",
      {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ROUND_BEGIN, 6"},
       {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::ROUND_BEGIN, 7"}},
@@ -1249,8 +1251,9 @@ const std::vector<Sample> samples = {
       {"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"}},
      Rule::cue,
      "tid[1], T::event::ROUND_END",
-     R"m(the events of triggers 1 and 3 are swapped: their comments begin "Area 4100 is attacked." and "Round 9 )m"
-     R"m(ends.", so swap the event at this line with the one at line [[tid[3], T::event::AREA]])m",
+     R"m(the events of triggers 1 and 3 are swapped, or their comments are: these begin "Area 4100 is attacked." and "Round 9 )m"
+     R"m(ends.", so swap the event at this line with the one at line [[tid[3], T::event::AREA]], or the )m"
+     R"m(comments at lines [[// Area 4100]] and [[// Round 9 ends.]])m",
      {},
      0,
      {{Rule::cue, "// Round 5 begins.",
@@ -1309,7 +1312,7 @@ const std::vector<Sample> samples = {
      Rule::cue,
      "// Relay, run by trigger 3.",
      R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 2 or 3.", not "Relay, run by )m"
-     R"m(trigger 3.")m"},
+     R"m(trigger 3.", or mend the calls that run it)m"},
     {"a handler that attaches an event",
      {{h3_body, h3_body + "    T::add_event(tid[3], T::event::ROUND_BEGIN, 7);\n"}},
      Rule::form,
@@ -1694,6 +1697,36 @@ const std::vector<Sample> samples = {
      Rule::left_out,
      "    trigger_handle_3>;",
      "stage_unit leaves out trigger_handle_4"},
+    {"the namespace's opening line without its brace",
+     {{"namespace scenario::stage11701 {", "namespace scenario::stage11701"}},
+     Rule::form,
+     "#include <scenario/trigger/stage.h>\n\nnamespace",
+     R"m(write "namespace scenario::stage11701 {", not "namespace scenario::stage11701")m"},
+    {"a routine's brace written twice",
+     {{"void trigger_handle_2() {", "void trigger_handle_2() {{"}},
+     Rule::form,
+     "void trigger_handle_2() {{",
+     R"m(write a routine's first line as "void trigger_handle_2() {", not "void trigger_handle_2() {{")m"},
+    {"a stray brace on a line of its own in a handler",
+     {{"void trigger_handle_2() {", "void trigger_handle_2() {\n{"}},
+     Rule::form,
+     "void trigger_handle_2() {\n{",
+     R"m(trigger 2's handler holds only calls, one a line: remove this "{")m"},
+    {"a handler's name misspelt where it is defined",
+     {{"void trigger_handle_2() {", "void trigger_handel_2() {"}},
+     Rule::unit_list,
+     "void trigger_handel_2() {",
+     "rename trigger_handel_2 to trigger_handle_2, which stage_unit lists and this file does not define"},
+    {"init's name misspelt where it is defined",
+     {{"void init() {", "void intit() {"}},
+     Rule::unit_list,
+     "void intit() {",
+     "rename intit to init, which stage_unit lists and this file does not define"},
+    {"a handler left out of the middle of `stage_unit`",
+     {{"trigger_handle_1, trigger_handle_2, trigger_handle_3>", "trigger_handle_1, trigger_handle_3>"}},
+     Rule::unit_list,
+     "extern const",
+     "stage_unit leaves out trigger_handle_2: list it before trigger_handle_3"},
     {"handlers listed out of order in a unit written over two lines",
      {{"trigger_handle_2, trigger_handle_3>;", "trigger_handle_3,\n    trigger_handle_2>;"}},
      Rule::unit_list,
@@ -1703,6 +1736,7 @@ const std::vector<Sample> samples = {
 
 const std::vector<Clean> clean_samples = {
     {"the guide's stage", {}},
+    {"the namespace's brace on the line below it", {{"stage11701 {\n\nusing", "stage11701\n{\n\nusing"}}},
     {"the namespace's opening line without a blank before its brace, or indented",
      {{"namespace scenario::stage11701 {", "  namespace scenario::stage11701{"}}},
     {"an empty handler, its braces on one line",

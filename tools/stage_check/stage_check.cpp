@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -151,6 +152,22 @@ std::string routine_who(const RoutineText& routine, int triggers) {
     return k >= 1 && k <= triggers ? trigger_no(k) : routine.name;
 }
 
+// The fewest letters inserted, deleted or replaced that make one name the other.
+std::size_t edits(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t replaced = diagonal + (from[i - 1] == to[j - 1] ? 0 : 1);
+            diagonal = row[j];
+            row[j] = std::min({replaced, row[j] + 1, row[j - 1] + 1});
+        }
+    }
+    return row.back();
+}
+
 class Check {
 public:
     Check(const StageText& stage, const Behaviour& behaviour, std::vector<Marker> markers)
@@ -219,6 +236,11 @@ private:
         for (std::size_t k = 0; k < unit.listed.size(); ++k) {
             const std::string belongs = k == 0 ? "init" : handler_name(static_cast<int>(k));
             if (unit.listed[k] != belongs) {
+                if (leaves_out(unit, k)) {
+                    stop(Rule::unit_list, listed_line(unit, k),
+                         "stage_unit leaves out " + belongs + ": list it before " + unit.listed[k]);
+                    return;
+                }
                 // Triggers renumbered in init, and their handlers not yet.
                 const bool renamed = k > 0 && routine(belongs) == nullptr &&
                                      routine(unit.listed[k]) != nullptr &&
@@ -232,12 +254,41 @@ private:
                 return;
             }
             if (routine(belongs) == nullptr) {
+                if (const RoutineText* misspelt = misspelling_of(belongs, unit)) {
+                    stop(Rule::unit_list, misspelt->line,
+                         "rename " + misspelt->name + " to " + belongs +
+                             ", which stage_unit lists and this file does not define");
+                    return;
+                }
                 stop(Rule::unit_list, listed_line(unit, k),
                      "stage_unit lists " + belongs + ", which this file does not define: define it" +
                          (k == 0 ? "" : ", or drop it from stage_unit"));
                 return;
             }
         }
+    }
+
+    // Whether the unit lists, from its k-th place on, the routines that belong from the next place on, where
+    // the file defines the one that belongs at k: that one is left out, not misplaced.
+    bool leaves_out(const UnitText& unit, std::size_t k) const {
+        if (k == 0 || routine(handler_name(static_cast<int>(k))) == nullptr) return false;
+        for (std::size_t j = k; j < unit.listed.size(); ++j) {
+            if (unit.listed[j] != handler_name(static_cast<int>(j) + 1)) return false;
+        }
+        return true;
+    }
+
+    // The one routine of the file that the unit does not list and whose name is the name within two letters'
+    // edits, as "trigger_handel_2" is of "trigger_handle_2".
+    const RoutineText* misspelling_of(const std::string& name, const UnitText& unit) const {
+        const RoutineText* found = nullptr;
+        for (const RoutineText& each : stage_.routines) {
+            if (std::ranges::find(unit.listed, each.name) != unit.listed.end() || edits(each.name, name) > 2)
+                continue;
+            if (found != nullptr) return nullptr;
+            found = &each;
+        }
+        return found;
     }
 
     // The lines are what the rules judge, so they must be all that the unit does.
@@ -815,7 +866,8 @@ private:
         if (misprinted(routine, found, cue)) return;
         report(Rule::cue, routine.comment_line,
                trigger_no(k) + " is a relay, so its comment must begin \"" + cue + "\", not \"" + found +
-                   '"' + odd_in(routine, found));
+                   '"' + (runners_[k].empty() ? "" : ", or mend the calls that run it") +
+                   odd_in(routine, found));
     }
 
     // A first sentence that prints as the one that it must be, but holds a character that prints like
@@ -890,10 +942,12 @@ private:
                 told.insert(swapped->k);
                 report(Rule::cue, event.line,
                        "the events of triggers " + std::to_string(one.k) + " and " +
-                           std::to_string(swapped->k) + " are swapped: their comments begin \"" + one.found +
-                           "\" and \"" + swapped->found +
-                           "\", so swap the event at this line with the one at line " +
-                           std::to_string(other.line));
+                           std::to_string(swapped->k) +
+                           " are swapped, or their comments are: these begin \"" + one.found + "\" and \"" +
+                           swapped->found + "\", so swap the event at this line with the one at line " +
+                           std::to_string(other.line) + ", or the comments at lines " +
+                           std::to_string(handler(one.k)->comment_line) + " and " +
+                           std::to_string(handler(swapped->k)->comment_line));
                 continue;
             }
             const RoutineText& routine = *handler(one.k);

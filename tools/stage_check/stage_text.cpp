@@ -723,17 +723,24 @@ private:
     void read_namespace() {
         const int line = tokens_[at_].line;
         std::size_t i = at_ + 1;
-        while (i < tokens_.size() && (tokens_[i].kind == Token::Kind::word || tokens_[i].text == "::")) ++i;
+        while (i < tokens_.size() && tokens_[i].line == line &&
+               (tokens_[i].kind == Token::Kind::word || tokens_[i].text == "::"))
+            ++i;
         const std::string name = joined(std::span(tokens_).subspan(at_ + 1, i - at_ - 1));
         const std::string opening = "\"namespace " + own_ + " {\"";
-        if (i >= tokens_.size() || tokens_[i].text != "{") {
+        const bool braced = i < tokens_.size() && tokens_[i].text == "{";
+        // A stage's namespace whose "{" is missing is read as opened, so that the lines below stand in it.
+        const bool unbraced_opening = !braced && i < tokens_.size() && tokens_[i].text != ";" &&
+                                      tokens_[i].line > line && name.starts_with("scenario");
+        if (!braced && !unbraced_opening) {
             report_at(line, quoted(shown(line)) +
                                 " is none of the lines that a stage holds between its routines: write " +
                                 opening);
             return consume(
                 std::min(i + (i < tokens_.size() && tokens_[i].text == ";" ? 1 : 0), tokens_.size()));
         }
-        consume(i + 1);
+        consume(braced ? i + 1 : i);
+        if (unbraced_opening) report_at(line, "write " + opening + ", not " + quoted(shown(line)));
         const bool inner_follows = name == "scenario" && is("namespace") && at_ + 3 < tokens_.size() &&
                                    tokens_[at_ + 1].text.starts_with("stage") && tokens_[at_ + 2].text == "{";
         if (level_ == Level::in_namespace || namespace_line_ != 0) {
@@ -1033,6 +1040,10 @@ private:
     // A condition or a loop, with what it encloses: one finding for the routine, and its braces matched.
     void read_control() {
         const int line = tokens_[at_].line;
+        if (is("{") && is_stray_brace()) {
+            report_at(line, who() + " holds only calls, one a line: remove this \"{\"");
+            return consume(at_ + 1);
+        }
         if (!reported_control_) {
             report_at(line, who() + " holds no conditions, loops or returns, only calls, and so not " +
                                 quoted(shown(line)));
@@ -1061,6 +1072,18 @@ private:
             }
             skip_statement_or_block();
         }
+    }
+
+    // Whether the "{" here opens a block that nothing closes before the routine's own "}": then it is a
+    // brace written once too often, and the "}" below it is the routine's.
+    bool is_stray_brace() const {
+        int open = 0;
+        for (std::size_t i = at_;
+             i < tokens_.size() && (i == at_ || !(begins_routine_at(i) || begins_unit_at(i))); ++i) {
+            if (tokens_[i].kind != Token::Kind::punctuator) continue;
+            open += tokens_[i].text == "{" ? 1 : tokens_[i].text == "}" ? -1 : 0;
+        }
+        return open >= 0;
     }
 
     // Whether the token begins another routine or the unit, past which nothing skipped may run.
