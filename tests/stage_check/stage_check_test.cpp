@@ -1727,6 +1727,15 @@ const std::vector<Sample> samples = {
      Rule::unit_list,
      "extern const",
      "stage_unit leaves out trigger_handle_2: list it before trigger_handle_3"},
+    {"a handler's comment put inside it",
+     {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\nvoid "
+       "trigger_handle_2() {\n",
+       "void trigger_handle_2() {\n    // Round 6 begins. Deadline for trigger 1, which switches it off by "
+       "coming first.\n"}},
+     Rule::cue,
+     "    // Round 6 begins.",
+     R"m(trigger 2 waits for ROUND_BEGIN(6), so its comment must begin "Round 6 begins.", and stand above its )m"
+     "first line: move this comment up above line [[void trigger_handle_2() {]]"},
     {"handlers listed out of order in a unit written over two lines",
      {{"trigger_handle_2, trigger_handle_3>;", "trigger_handle_3,\n    trigger_handle_2>;"}},
      Rule::unit_list,

@@ -6,6 +6,7 @@
 #include <standin/signatures.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -915,11 +916,28 @@ private:
                ')';
     }
 
+    // A comment on the routine's lines above its first call that begins with the handler's sentence: put
+    // there by mistake for the handler's comment.
+    const Comment* cue_inside(const RoutineText& routine, const std::string& cue) const {
+        const int index = static_cast<int>(&routine - stage_.routines.data());
+        const int first_call = routine.statements.empty() ? INT_MAX : routine.statements.front().line;
+        const auto inside = std::ranges::find_if(stage_.comments, [&](const Comment& comment) {
+            return comment.routine == index && comment.line > routine.line && comment.line < first_call &&
+                   first_sentence(comment.text) == cue;
+        });
+        return inside != stage_.comments.end() ? &*inside : nullptr;
+    }
+
     void missing_cue(int k, const RoutineText& routine, const std::string& because, const std::string& cue) {
         if (routine.parting_line != 0) {
             report(Rule::cue, routine.parting_line,
                    "this blank line parts " + trigger_no(k) +
                        "'s handler from its comment, which must begin \"" + cue + "\": remove it");
+        } else if (const Comment* inside = cue_inside(routine, cue)) {
+            report(Rule::cue, inside->line,
+                   because + ", so its comment must begin \"" + cue +
+                       "\", and stand above its first line: move this comment up above line " +
+                       std::to_string(routine.line));
         } else {
             report(Rule::cue, routine.line,
                    because + ", so its comment must begin \"" + cue + "\", and it has none");
