@@ -173,7 +173,7 @@ const std::vector<Sample> samples = {
      R"m(#include <scenario/trigger/stage.h>, the namespace's opening line, "using T = trigger;", )m"
      R"m("using G = gamedefine;" and "TriggerIds tid;")m"},
     {"a line between routines that is none of a stage's",
-     {{"// Relay, run by trigger 1.\n", "const int rounds = 6;\n// Relay, run by trigger 1.\n"}},
+     {{"// Area 4100 is attacked.", "const int rounds = 6;\n// Area 4100 is attacked."}},
      Rule::form,
      "const int rounds = 6;",
      R"m("const int rounds = 6;" is none of the lines that a stage holds between its routines: // comments, )m"
@@ -1736,6 +1736,113 @@ const std::vector<Sample> samples = {
      "    // Round 6 begins.",
      R"m(trigger 2 waits for ROUND_BEGIN(6), so its comment must begin "Round 6 begins.", and stand above its )m"
      "first line: move this comment up above line [[void trigger_handle_2() {]]"},
+    {"another header above the stage's",
+     {{"#include <scenario/trigger/stage.h>", "#include <vector>\n#include <scenario/trigger/stage.h>"}},
+     Rule::form,
+     "#include <vector>",
+     R"m("#include <vector>" is none of the lines that a stage holds above init: // comments, )m"
+     R"m(#include <scenario/trigger/stage.h>, the namespace's opening line, "using T = trigger;", )m"
+     R"m("using G = gamedefine;" and "TriggerIds tid;")m"},
+    {"another header in place of the stage's, and a further one",
+     {{"#include <scenario/trigger/stage.h>", "#include <scenario/stage.h>\n#include <vector>"}},
+     Rule::form,
+     "#include <scenario/stage.h>",
+     R"m(write "#include <scenario/trigger/stage.h>", not "#include <scenario/stage.h>")m",
+     {},
+     0,
+     {{Rule::form, "#include <vector>",
+       R"m("#include <vector>" is none of the lines that a stage holds above init: // comments, )m"
+       R"m(#include <scenario/trigger/stage.h>, the namespace's opening line, "using T = trigger;", )m"
+       R"m("using G = gamedefine;" and "TriggerIds tid;")m"}}},
+    {"using G of a misspelt name",
+     {{"using G = gamedefine;", "using G = gamedefin;"}},
+     Rule::form,
+     "using G = gamedefin;",
+     R"m(write "using G = gamedefine;", not "using G = gamedefin;")m"},
+    {"a stage's own tid declared below init",
+     with_global_tid({{"using G = gamedefine;\n\nTriggerIds tid;\n", "using G = gamedefine;\n"},
+                      {"}\n\n// Area 4100", "}\n\nTriggerIds tid;\n\n// Area 4100"}}),
+     Rule::form, "tid[1] = T::create",
+     "tid is used here, but \"TriggerIds tid;\" stands below it, at line [[}\n\nTriggerIds tid;]]: move that "
+     "line up "
+     "above init"},
+    {"a stage's own tid, which the unit binds, declared nowhere",
+     with_global_tid({{"using G = gamedefine;\n\nTriggerIds tid;\n", "using G = gamedefine;\n"}}), Rule::form,
+     "tid[1] = T::create",
+     R"m(tid is used here, but nothing above declares it: write "TriggerIds tid;" below the namespace's opening )m"
+     "line, since the unit binds it"},
+    {"a unit that binds the stage's own tid, where init declares its own",
+     {{"unit = stage_unit<init, trigger_handle_1, trigger_handle_2, trigger_handle_3>;",
+       "unit = with_global_tid(tid, stage_unit<init, trigger_handle_1, trigger_handle_2, "
+       "trigger_handle_3>);"}},
+     Rule::form,
+     "extern const",
+     "the unit binds the stage's own tid, but init declares its own at line [[void init() {\n    TriggerIds "
+     "tid;]]: "
+     "move that line above init, or write the unit as extern const StageUnit unit = stage_unit<init, "
+     "trigger_handle_1, ...>;"},
+    {"a using line above an inline namespace",
+     {{"using T = trigger;\n", ""},
+      {"namespace scenario::stage11701 {", "using T = trigger;\ninline namespace scenario::stage11701 {"}},
+     Rule::form,
+     "using T = trigger;",
+     "move this line below the namespace's opening line at line [[inline namespace]]",
+     {},
+     0,
+     {{Rule::form, "inline namespace",
+       R"m(write "namespace scenario::stage11701 {", not "inline namespace scenario::stage11701 {")m"}}},
+    {"a text continued by a backslash, its closing quote first on the next line",
+     {{"TRIGGER, 1, 0);", "TRIGGER, 1, 0);\n    util::log(\"go \\\n\");"}},
+     Rule::form,
+     "util::log(\"go \\",
+     R"m(this line ends in "\", which joins the next line to it as C++ reads them: remove the backslash)m"},
+    {"a curly quote that opens a text",
+     {{"TRIGGER, 1, 0);", "TRIGGER, 1, 0);\n    util::log(\xE2\x80\x9Cgo\");"}},
+     Rule::form,
+     "util::log(\xE2\x80\x9C",
+     "a left double quotation mark (U+201C) at column 15, which looks like a double quote but is another "
+     "character to C++: write a plain double quote"},
+    {"a character that C++ does not read in code, at the lower bound of three bytes",
+     {{"TRIGGER, 1, 0);", "TRIGGER, 1, 0);\n    util::lo\xE0\xA0\x80g(\"go\");"}},
+     Rule::form,
+     "util::lo\xE0",
+     "\"\xE0\xA0\x80\" (U+0800) at column 13, which C++ does not read in a stage's code: remove it"},
+    {"an event's trigger number with a leading zero",
+     {{"T::add_event(tid[1]", "T::add_event(tid[01]"}},
+     Rule::form,
+     "T::add_event(tid[01]",
+     "C++ reads tid[01] as tid[1], since a number that begins with 0 is octal: write tid[1]"},
+    {"a create of the same trigger, under the next one's name",
+     {{"    T::add_event(tid[1], T::event::AREA_BE_ATTACKED, 4100);\n",
+       "    T::add_event(tid[1], T::event::AREA_BE_ATTACKED, 4100);\n    tid[1] = "
+       "T::create(\"trigger_handle_2\");\n"}},
+     Rule::numbering,
+     "    tid[1] = T::create(\"trigger_handle_2\");",
+     "trigger 2 is created here, so its id goes in tid[2], not tid[1]"},
+    {"a look-alike character on the second line of a handler's comment",
+     {{"// Round 6 begins. Deadline", "// Round 6\n// be\xE2\x80\x8Bgins. Deadline"}},
+     Rule::cue,
+     "// Round 6\n",
+     "trigger 2's comment begins \"Round 6 be\xE2\x80\x8Bgins.\" with a zero-width space (U+200B) at column "
+     "6 of "
+     "line [[// be]]: remove it"},
+    {"a no-break space in a handler's comment whose sentence is wrong",
+     {{"// Round 6 begins.",
+       "// Round\xC2\xA0"
+       "7 begins."}},
+     Rule::cue,
+     "// Round\xC2\xA0",
+     "trigger 2 waits for ROUND_BEGIN(6) at line [[tid[2], T::event::ROUND_BEGIN]], but its comment begins "
+     "\"Round\xC2\xA0"
+     "7 begins.\": begin it \"Round 6 begins.\", or mend the event; its comment holds a no-break "
+     "space (U+00A0) at column 9: write a plain space"},
+    {"a first sentence that runs on without a blank after its full stop",
+     {{"// Round 6 begins. Deadline", "// Round 6 begins.Deadline"}},
+     Rule::cue,
+     "// Round 6 begins.Deadline",
+     "trigger 2 waits for ROUND_BEGIN(6) at line [[tid[2], T::event::ROUND_BEGIN]], but its comment begins "
+     "\"Round 6 begins.Deadline for trigger 1, which switches it off by coming first.\": begin it \"Round 6 "
+     "begins.\", or mend the event"},
     {"handlers listed out of order in a unit written over two lines",
      {{"trigger_handle_2, trigger_handle_3>;", "trigger_handle_3,\n    trigger_handle_2>;"}},
      Rule::unit_list,
@@ -2201,13 +2308,15 @@ TEST(StageCheck, ReadsEachFormOfAUnit) {
          "\"extern const StageUnit unit = stage_unit<" + listed + ">;;\" ends in a stray \";\": drop it"},
         {"extern const StageUnit unit = with_global_tid(tid, stage_unit<" + listed + ">;", write_the_unit},
         {"const StageUnit unit = stage_unit<" + listed + ">;", write_the_unit},
+        {"constexpr StageUnit unit = stage_unit<" + listed + ">;", write_the_unit},
+        {"static const StageUnit unit = stage_unit<" + listed + ">;", write_the_unit},
     };
     const GuideStage stage = guide_stage();
     for (const auto& [unit, message] : forms) {
         const auto [text, problem] = planted(stage.text, {{unit_line, unit}});
         ASSERT_EQ(problem, "");
         const Findings expected =
-            message.empty() ? Findings{} : Findings{{Rule::form, line_of(text, "const StageUnit"), message}};
+            message.empty() ? Findings{} : Findings{{Rule::form, line_of(text, "StageUnit unit"), message}};
         EXPECT_EQ(check_planted(text, stage.id, {}).findings, expected) << unit;
     }
 }
@@ -2594,18 +2703,7 @@ TEST(StageCheck, KeepsToTheFileWhateverItHolds) {
                                              "namespace scenario::stage11701 {",
                                              "if (",
                                              "TriggerIds tid;"};
-    std::mt19937 random(20261230);  // The same texts on every run.
-    const auto below = [&](std::size_t bound) { return bound == 0 ? 0 : random() % bound; };
-    for (int run = 0; run < 2000; ++run) {
-        std::string text = stage.text;
-        for (std::size_t edits = 1 + below(4); edits > 0; --edits) {
-            const std::size_t at = below(text.size() + 1);
-            switch (below(3)) {
-                case 0: text.erase(at, below(40)); break;
-                case 1: text.insert(at, pieces[below(pieces.size())]); break;
-                default: text.insert(at, text.substr(below(text.size()), below(80))); break;
-            }
-        }
+    const auto judge = [&](const std::string& text) {
         const int lines =
             std::max(1, static_cast<int>(std::ranges::count(text, '\n') + (text.ends_with('\n') ? 0 : 1)));
         StageText read;
@@ -2620,7 +2718,23 @@ TEST(StageCheck, KeepsToTheFileWhateverItHolds) {
                     << text;
             }
         }
+    };
+    std::mt19937 random(20261230);  // The same texts on every run.
+    const auto below = [&](std::size_t bound) { return bound == 0 ? 0 : random() % bound; };
+    for (int run = 0; run < 2000; ++run) {
+        std::string text = stage.text;
+        for (std::size_t edits = 1 + below(4); edits > 0; --edits) {
+            const std::size_t at = below(text.size() + 1);
+            switch (below(3)) {
+                case 0: text.erase(at, below(40)); break;
+                case 1: text.insert(at, pieces[below(pieces.size())]); break;
+                default: text.insert(at, text.substr(below(text.size()), below(80))); break;
+            }
+        }
+        judge(text);
     }
+    // A file may end anywhere, as one saved in the middle of an edit does.
+    for (std::size_t end = 0; end <= stage.text.size(); ++end) judge(stage.text.substr(0, end));
 }
 
 // The messages above name the arguments as trigger.h documents them.

@@ -291,12 +291,13 @@ private:
     }
 
     // A text that runs on to the line's end: into the next line where a backslash ends it, whose finding
-    // stands for both lines, and otherwise not closed.
+    // stands for both lines, and otherwise not closed, unless a character that looks like a double quote
+    // opened it, whose finding tells the mend of both.
     void read_unclosed_text(std::string_view line) {
         if (trimmed(line).ends_with('\\')) {
             in_spliced_text_ = true;
             report_backslash();
-        } else {
+        } else if (!told_.contains({number(), "character"})) {
             report("text",
                    quoted(trimmed(line)) + " holds a text that is not closed: end it with a double quote");
         }
