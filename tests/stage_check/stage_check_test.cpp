@@ -1717,6 +1717,12 @@ const std::vector<Sample> samples = {
      Rule::unit_list,
      "void trigger_handel_2() {",
      "rename trigger_handel_2 to trigger_handle_2, which stage_unit lists and this file does not define"},
+    {"a handler defined under the next trigger's name, which is no misspelling",
+     {{"void trigger_handle_3() {", "void trigger_handle_4() {"}},
+     Rule::unit_list,
+     "extern const",
+     "stage_unit lists trigger_handle_3, which this file does not define: define it, or drop it from "
+     "stage_unit"},
     {"init's name misspelt where it is defined",
      {{"void init() {", "void intit() {"}},
      Rule::unit_list,

@@ -279,12 +279,15 @@ private:
         return true;
     }
 
-    // The one routine of the file that the unit does not list and whose name is the name within two letters'
-    // edits, as "trigger_handel_2" is of "trigger_handle_2".
+    // The one routine of the file that the unit does not list, whose name is none of a stage's routines'
+    // and is the name within two letters' edits, as "trigger_handel_2" is of "trigger_handle_2". Another
+    // handler's name, as trigger_handle_4 for trigger_handle_3, is a renumbering, which is told otherwise.
     const RoutineText* misspelling_of(const std::string& name, const UnitText& unit) const {
         const RoutineText* found = nullptr;
         for (const RoutineText& each : stage_.routines) {
-            if (std::ranges::find(unit.listed, each.name) != unit.listed.end() || edits(each.name, name) > 2)
+            const bool a_stages = each.name == "init" || handler_number(each.name) > 0;
+            if (a_stages || std::ranges::find(unit.listed, each.name) != unit.listed.end() ||
+                edits(each.name, name) > 2)
                 continue;
             if (found != nullptr) return nullptr;
             found = &each;
