@@ -414,8 +414,9 @@ const std::vector<Sample> samples = {
      R"m(tid[3] = T::create("trigger_handle_3");)m",
      R"m(trigger 2 is created here, so write tid[2] and "trigger_handle_2", not tid[3] and "trigger_handle_3", )m"
      "and renumber the triggers after it, with their handlers, stage_unit and the TRIGGER and DELAY_TRIGGER "
-     "calls that name them: they are numbered in the order "
-     "of their creates"},
+     "calls that name them: they are numbered in the order of their creates; the call at line "
+     "[[TRIGGER, 2, 0]] names trigger 2, which init does not create: if that is the trigger deleted, drop "
+     "the call"},
     {"a trigger's id stored under another number",
      {{"tid[2] = T::create", "tid[3] = T::create"}},
      Rule::numbering,
@@ -806,7 +807,7 @@ const std::vector<Sample> samples = {
      Rule::cue,
      "// Relay, run by trigger 2.",
      R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 3.", not "Relay, run by trigger )m"
-     R"m(2.", or mend the calls that run it)m"},
+     R"m(2.", or mend the calls that run it, at line [[TRIGGER, 4, 1);]])m"},
     {"a delay whose two arguments are swapped",
      {{"T::action::TRIGGER, 3, 1);",
        "T::action::DELAY_TRIGGER, 2, 5);\n    T::exec_action(T::action::DELAY_TRIGGER, 1, 3);"}},
@@ -1163,7 +1164,7 @@ const std::vector<Sample> samples = {
      Rule::cue,
      "// Relay, run by trigger 1.",
      R"m(trigger 3 is a relay, so its comment must begin "Relay, run by init.", not "Relay, run by trigger 1.", or )m"
-     "mend the calls that run it"},
+     "mend the calls that run it, at line [[TRIGGER, 3, 1);  // Deliberate]]"},
     {"a relay kept unreached, whose comment says that it is run",
      {{"T::action::TRIGGER, 3, 1);", "T::action::TRIGGER, 3, 0);"},
       {"// Relay, run by trigger 1.\n",
@@ -1212,7 +1213,7 @@ const std::vector<Sample> samples = {
      0,
      {{Rule::cue, "// Relay, run by trigger 2.",
        R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
-       R"m(2.", or mend the calls that run it)m"}}},
+       R"m(2.", or mend the calls that run it, at line [[TRIGGER, 3, 1);]])m"}}},
     {"a trigger without a handler, before one whose comment is wrong",
      {{"// Round 6 begins. Deadline for trigger 1, which switches it off by coming first.\nvoid "
        "trigger_handle_2() {\n"
@@ -1230,7 +1231,7 @@ const std::vector<Sample> samples = {
      {{Rule::left_out, "extern const", "stage_unit leaves out trigger_handle_3"},
       {Rule::cue, "// Relay, run by trigger 2.",
        R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
-       R"m(2.", or mend the calls that run it)m"}}},
+       R"m(2.", or mend the calls that run it, at line [[TRIGGER, 3, 1);]])m"}}},
     {"a comment that fits another trigger's event, which does not fit it back",
      {{"T::event::AREA_BE_ATTACKED, 4100", "T::event::ROUND_BEGIN, 6"},
       {"tid[2], T::event::ROUND_BEGIN, 6", "tid[2], T::event::ROUND_BEGIN, 7"}},
@@ -1312,7 +1313,7 @@ const std::vector<Sample> samples = {
      Rule::cue,
      "// Relay, run by trigger 3.",
      R"m(trigger 4 is a relay, so its comment must begin "Relay, run by trigger 2 or 3.", not "Relay, run by )m"
-     R"m(trigger 3.", or mend the calls that run it)m"},
+     R"m(trigger 3.", or mend the calls that run it, at line [[TRIGGER, 4, 1);]])m"},
     {"a handler that attaches an event",
      {{h3_body, h3_body + "    T::add_event(tid[3], T::event::ROUND_BEGIN, 7);\n"}},
      Rule::form,
@@ -1883,6 +1884,32 @@ const std::vector<Sample> samples = {
      Rule::deliberate,
      "// Deliberate (cue): so.",
      "the marker keeps a finding of the rule cue, and line [[\n#include]] has none: drop the marker"},
+    {"two triggers deleted without renumbering the others",
+     {{"    tid[2] = T::create(\"trigger_handle_2\");\n    T::add_event(tid[2], T::event::ROUND_BEGIN, 6);\n",
+       ""},
+      {"tid[3] = T::create(\"trigger_handle_3\");\n    T::add_event(tid[3]",
+       "tid[4] = T::create(\"trigger_handle_4\");\n    T::add_event(tid[4]"}},
+     Rule::numbering,
+     R"m(tid[4] = T::create("trigger_handle_4");)m",
+     R"m(trigger 2 is created here, so write tid[2] and "trigger_handle_2", not tid[4] and "trigger_handle_4", )m"
+     "and renumber the triggers after it, with their handlers, stage_unit and the TRIGGER and DELAY_TRIGGER "
+     "calls that name them: they are numbered in the order of their creates; the calls at lines "
+     "[[TRIGGER, 2, 0]] and [[TRIGGER, 3, 1]] name triggers 2 and 3, which init does not create: if those "
+     "are "
+     "the triggers deleted, drop those calls"},
+    {"a stray character after a call",
+     {{"TRIGGER, 3, 1);", "TRIGGER, 3, 1);:w"}},
+     Rule::form,
+     "TRIGGER, 3, 1);:w",
+     R"m("T::exec_action(T::action::TRIGGER, 3, 1);:w" ends in a stray ":w": drop it)m"},
+    {"a relay's comment naming a trigger that switches it off",
+     {{"T::action::TRIGGER, 1, 0);",
+       "T::action::TRIGGER, 1, 0);\n    T::exec_action(T::action::TRIGGER, 3, 0);"},
+      {"// Relay, run by trigger 1.", "// Relay, run by trigger 2."}},
+     Rule::cue,
+     "// Relay, run by trigger 2.",
+     R"m(trigger 3 is a relay, so its comment must begin "Relay, run by trigger 1.", not "Relay, run by trigger )m"
+     R"m(2.", or mend the calls that run it, at line [[TRIGGER, 3, 1]])m"},
     {"handlers listed out of order in a unit written over two lines",
      {{"trigger_handle_2, trigger_handle_3>;", "trigger_handle_3,\n    trigger_handle_2>;"}},
      Rule::unit_list,

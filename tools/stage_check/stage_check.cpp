@@ -330,7 +330,11 @@ private:
             const int k = triggers_;
             if (statement.kind == create) {
                 if (statement.tid_index != k + 1) {
-                    stop(Rule::numbering, statement.line, misnumbered(k + 1, statement, before));
+                    stop(Rule::numbering, statement.line,
+                         misnumbered(k + 1, statement, before,
+                                     numbered_on_from(init, statement)
+                                         ? calls_naming(k + 1, statement.tid_index)
+                                         : ""));
                     return;
                 }
                 triggers_ = k + 1;
@@ -365,7 +369,62 @@ private:
         }
     }
 
-    static std::string misnumbered(int k, const Statement& statement, const Statement* before) {
+    // Whether the creates below this one go on from its number, as where the triggers above it were deleted.
+    static bool numbered_on_from(const RoutineText& init, const Statement& create) {
+        int next = create.tid_index + 1;
+        bool below = false;
+        for (const Statement& each : init.statements) {
+            if (below && each.kind == Statement::Kind::create && each.tid_index != next++) return false;
+            below = below || &each == &create;
+        }
+        return true;
+    }
+
+    // The lines of the TRIGGER and DELAY_TRIGGER calls that name a trigger from `first` to before `last`, or
+    // only those that run it.
+    std::vector<int> lines_of_calls_naming(int first, int last, bool only_runs) const {
+        std::vector<int> lines;
+        for (const RoutineText& routine : stage_.routines) {
+            for (const Statement& call : routine.statements) {
+                const bool delay = call.name == "DELAY_TRIGGER";
+                if ((call.name != "TRIGGER" && !delay) || call.arguments.size() != 2) continue;
+                const int named = call.arguments.front().value;
+                const bool runs = delay || call.arguments.back().value == 1;
+                if (named >= first && named < last && (runs || !only_runs)) lines.push_back(call.line);
+            }
+        }
+        return lines;
+    }
+
+    // "20", "20 and 26", "20, 26 and 31".
+    static std::string lines_listed(const std::vector<int>& lines) {
+        std::string listed;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            listed += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+        }
+        return listed;
+    }
+
+    // "; the calls at lines 20 and 26 name trigger 2, which init does not create: drop or mend them first",
+    // for the TRIGGER and DELAY_TRIGGER calls that name a number from `first` to before `created`.
+    std::string calls_naming(int first, int created) const {
+        const std::vector<int> lines = lines_of_calls_naming(first, created, false);
+        if (lines.empty()) return "";
+        const std::string listed =
+            (lines.size() == 1 ? "; the call at line " : "; the calls at lines ") + lines_listed(lines);
+        const bool one = created - first == 1;
+        const std::string named = one ? trigger_no(first)
+                                      : "triggers " + std::to_string(first) +
+                                            (created - first == 2 ? " and " : " to ") +
+                                            std::to_string(created - 1);
+        return listed + (lines.size() == 1 ? " names " : " name ") + named +
+               ", which init does not create: if " +
+               (one ? "that is the trigger" : "those are the triggers") + " deleted, drop " +
+               (lines.size() == 1 ? "the call" : "those calls");
+    }
+
+    static std::string misnumbered(int k, const Statement& statement, const Statement* before,
+                                   const std::string& stale_calls) {
         const std::string written = std::to_string(statement.tid_index);
         const bool written_twice = before != nullptr && before->kind == Statement::Kind::create &&
                                    before->tid_index == statement.tid_index && before->name == statement.name;
@@ -378,7 +437,8 @@ private:
             return trigger_no(k) + " is created here, so write tid[" + std::to_string(k) + "] and \"" +
                    handler_name(k) + "\", not tid[" + written + "] and \"" + statement.name +
                    "\", and renumber the triggers after it, with their handlers, stage_unit and the TRIGGER "
-                   "and DELAY_TRIGGER calls that name them: they are numbered in the order of their creates";
+                   "and DELAY_TRIGGER calls that name them: they are numbered in the order of their creates" +
+                   stale_calls;
         }
         return trigger_no(k) + " is created here, so its id goes in tid[" + std::to_string(k) +
                "], not tid[" + written + ']';
@@ -870,8 +930,15 @@ private:
         if (misprinted(routine, found, cue)) return;
         report(Rule::cue, routine.comment_line,
                trigger_no(k) + " is a relay, so its comment must begin \"" + cue + "\", not \"" + found +
-                   '"' + (runners_[k].empty() ? "" : ", or mend the calls that run it") +
+                   '"' + (runners_[k].empty() ? "" : ", or mend the calls that run it" + at_lines(k)) +
                    odd_in(routine, found));
+    }
+
+    // ", at line 21", ", at lines 21 and 27": of the calls that run trigger k.
+    std::string at_lines(int k) const {
+        const std::vector<int> lines = lines_of_calls_naming(k, k + 1, true);
+        if (lines.empty()) return "";
+        return (lines.size() == 1 ? ", at line " : ", at lines ") + lines_listed(lines);
     }
 
     // A first sentence that prints as the one that it must be, but holds a character that prints like

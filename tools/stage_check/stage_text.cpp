@@ -1149,6 +1149,13 @@ private:
                 return;
             }
             if (is("}")) return;  // Told as a brace after a call.
+            if (!begins_call_at(at_)) {
+                std::size_t end = at_;
+                while (end < tokens_.size() && tokens_[end].line == line) ++end;
+                const std::string rest = joined(std::span(tokens_).subspan(at_, end - at_));
+                consume(end);
+                return report_at(line, quoted(code) + " ends in a stray " + quoted(rest) + ": drop it");
+            }
             report_at(line, quoted(code) + " holds more than one call: write one call a line");
             while (at_ < tokens_.size() && tokens_[at_].line == line && !is("}")) consume(at_ + 1);
             return;
