@@ -42,12 +42,16 @@ string(CONCAT nul_read "${nul_stage}:2: error: this line holds a NUL byte: remov
 expect("${nul_stage}" 1 "${nul_read}")
 file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_nul)
 
-# The files that a list names, as the build gives them; and a list that is not there.
+# A stage that is not there is told, and the others are read.
+expect("${stages}/stage11799.cpp;${stages}/stage11701.cpp" 1 "${stages}/stage11799.cpp: error: cannot be read\n")
+
+# The files that a list names, as the build gives them, past a blank line; and a list that is not there,
+# after which the arguments after it are read.
 set(listing ${CMAKE_CURRENT_BINARY_DIR}/stage_form_check_stages.txt)
-file(WRITE ${listing} "${stages}/stage11701.cpp\n${stages}/stage11702.cpp\n")
+file(WRITE ${listing} "${stages}/stage11701.cpp\n\n${stages}/stage11702.cpp\n")
 expect("@${listing}" 1 "${two_unknown_codes}")
 file(REMOVE ${listing})
-expect("@${listing}" 1 "${listing}: error: cannot be read\n")
+expect("@${listing};${stages}/stage11702.cpp" 1 "${listing}: error: cannot be read\n${two_unknown_codes}")
 
 if(failures)
     message(FATAL_ERROR "${failures}")
