@@ -1132,9 +1132,6 @@ private:
         }
         if (last != line) {
             if (!call) return report_at(line, none_of_its_lines(who(), in_init, code));
-            if (item.ends == Ends::line && item.depth > 0) {
-                return report_at(line, quoted(code) + " is not closed: end the call with \");\"");
-            }
             // A marker too makes the line too long for make format.
             return report_at(line,
                              source_.line(last).comment
