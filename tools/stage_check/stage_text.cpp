@@ -729,18 +729,22 @@ private:
         const std::string name = joined(std::span(tokens_).subspan(at_ + 1, i - at_ - 1));
         const std::string opening = "\"namespace " + own_ + " {\"";
         const bool braced = i < tokens_.size() && tokens_[i].text == "{";
-        // A stage's namespace whose "{" is missing is read as opened, so that the lines below stand in it.
-        const bool unbraced_opening = !braced && i < tokens_.size() && tokens_[i].text != ";" &&
-                                      tokens_[i].line > line && name.starts_with("scenario");
-        if (!braced && !unbraced_opening) {
+        if (!braced && !name.starts_with("scenario")) {
             report_at(line, quoted(shown(line)) +
                                 " is none of the lines that a stage holds between its routines: write " +
                                 opening);
             return consume(
                 std::min(i + (i < tokens_.size() && tokens_[i].text == ";" ? 1 : 0), tokens_.size()));
         }
-        consume(braced ? i + 1 : i);
-        if (unbraced_opening) report_at(line, "write " + opening + ", not " + quoted(shown(line)));
+        if (braced) {
+            consume(i + 1);
+        } else {
+            // A stage's namespace line written otherwise is read as its opening, through a "{" on its line,
+            // so that the lines below stand in it.
+            while (i < tokens_.size() && tokens_[i].line == line && tokens_[i].text != "{") ++i;
+            consume(i < tokens_.size() && tokens_[i].line == line ? i + 1 : i);
+            report_at(line, "write " + opening + ", not " + quoted(shown(line)));
+        }
         const bool inner_follows = name == "scenario" && is("namespace") && at_ + 3 < tokens_.size() &&
                                    tokens_[at_ + 1].text.starts_with("stage") && tokens_[at_ + 2].text == "{";
         if (level_ == Level::in_namespace || namespace_line_ != 0) {
