@@ -637,6 +637,7 @@ private:
             consume(at_ + 1);
             return read_namespace();
         }
+        if (level_ == Level::in_namespace && begins_call_at(at_)) return read_routine_without_head();
         if (first.text == ";") {
             const bool after_another = !first_on_its_line(at_);
             consume(at_ + 1);
@@ -789,6 +790,11 @@ private:
                                        ? "this \"}\" closes nothing, since no namespace is open: remove it"
                                        : "this \"}\" closes nothing, since the namespace is closed at line " +
                                              std::to_string(namespace_closed_) + ": remove it");
+        }
+        // One written after the unit on its line, where the namespace's own closing line follows.
+        if (depth_ == 1 && closes_after_[brace] && is("}") && !first_on_its_line(brace)) {
+            return report_at(line, "remove this \"}\": the namespace is closed at line " +
+                                       std::to_string(tokens_[at_].line));
         }
         if (depth_ == 1 && closes_after_[brace] && !is("}")) {
             return report_at(
@@ -947,9 +953,9 @@ private:
     // read as the routine that it begins, so that its "}" is not taken to close the namespace.
     bool read_routine_without_brace(const Item& item) {
         const std::size_t at = item.begin;
-        if (item.end - at < 5 || tokens_[at].text != "void" || tokens_[at + 1].kind != Token::Kind::word ||
-            tokens_[at + 2].text != "(" || tokens_[at + 3].text != ")" ||
-            tokens_[at + 4].line == tokens_[at + 3].line) {
+        if (item.end - at < 4 || at + 4 >= tokens_.size() || tokens_[at].text != "void" ||
+            tokens_[at + 1].kind != Token::Kind::word || tokens_[at + 2].text != "(" ||
+            tokens_[at + 3].text != ")" || tokens_[at + 4].line == tokens_[at + 3].line) {
             return false;
         }
         const int line = tokens_[at].line;
@@ -961,6 +967,18 @@ private:
         consume(at + 4);
         read_body();
         return true;
+    }
+
+    // Calls between routines, whose routine's first line is missing: told once, at the first, and read as the
+    // routine that would come next, so that its "}" closes it and not the namespace.
+    void read_routine_without_head() {
+        const int line = tokens_[at_].line;
+        const std::string name =
+            stage_.routines.empty() ? "init" : handler_name(handler_number(stage_.routines.back().name) + 1);
+        report_at(line, "this call stands outside any routine: write its routine's first line, \"void " +
+                            name + "() {\", above it");
+        begin_routine(name, line);
+        read_body();
     }
 
     void begin_routine(const std::string& name, int line) {
@@ -987,7 +1005,17 @@ private:
     void read_body() {
         while (at_ < tokens_.size()) {
             pass_lines_before(tokens_[at_].line);
-            if (is("}")) return close_routine();
+            if (is("}")) {
+                const bool after_a_call = !first_on_its_line(at_) && tokens_[at_ - 1].text == ";";
+                if (const std::optional<int> close = after_a_call ? goes_on_to() : std::nullopt) {
+                    report_at(tokens_[at_].line, "remove this \"}\": " + stage_.routines.back().name +
+                                                     " goes on below it, to its \"}\" at line " +
+                                                     std::to_string(*close));
+                    consume(at_ + 1);
+                    continue;
+                }
+                return close_routine();
+            }
             if (begins_routine_at(at_) || begins_unit_at(at_)) return run_on();
             if (is("{") || (tokens_[at_].kind == Token::Kind::word && is_control(tokens_[at_].text))) {
                 read_control();
@@ -1002,6 +1030,22 @@ private:
         ended_inside_ = true;
         report_of_the_file(last_line(), "the file ends inside " + stage_.routines.back().name +
                                             ": end it with a \"}\" alone on its line");
+    }
+
+    // The line of the routine's own "}", where the "}" here, after a call on its line, stands above calls
+    // that a "}" alone on its line closes before the next routine or the unit: then this one is a brace too
+    // many.
+    std::optional<int> goes_on_to() const {
+        bool calls = false;
+        for (std::size_t i = at_ + 1; i < tokens_.size() && !begins_routine_at(i) && !begins_unit_at(i);
+             ++i) {
+            if (begins_call_at(i)) {
+                calls = true;
+            } else if (tokens_[i].text == "}" && first_on_its_line(i)) {
+                return calls ? std::optional<int>(tokens_[i].line) : std::nullopt;
+            }
+        }
+        return std::nullopt;
     }
 
     // A routine whose closing brace is missing runs on into the next routine or the unit, as the compiler
@@ -1290,6 +1334,9 @@ private:
                                  std::string_view declaration, std::string_view written,
                                  std::string_view moved) {
             if (used == 0 || std::ranges::any_of(declared, [&](int line) { return line < used; })) return;
+            // A line above it that could not be read may be the declaration, as "TriggerIds" broken in two.
+            const auto told_above = told_.upper_bound(namespace_line_);
+            if (declared.empty() && told_above != told_.end() && *told_above < used) return;
             report_at(used, std::string(name) + " is used here, but " +
                                 (declared.empty() ? "nothing above declares it: write " +
                                                         quoted(declaration) + ' ' + std::string(written)
