@@ -1819,10 +1819,9 @@ const std::vector<Sample> samples = {
      Rule::form,
      "T::add_event(tid[01]",
      "C++ reads tid[01] as tid[1], since a number that begins with 0 is octal: write tid[1]"},
-    {"a create of the same trigger, under the next one's name",
-     {{"    T::add_event(tid[1], T::event::AREA_BE_ATTACKED, 4100);\n",
-       "    T::add_event(tid[1], T::event::AREA_BE_ATTACKED, 4100);\n    tid[1] = "
-       "T::create(\"trigger_handle_2\");\n"}},
+    {"a create of the same trigger right below it, under the next one's name",
+     {{"    tid[1] = T::create(\"trigger_handle_1\");\n",
+       "    tid[1] = T::create(\"trigger_handle_1\");\n    tid[1] = T::create(\"trigger_handle_2\");\n"}},
      Rule::numbering,
      "    tid[1] = T::create(\"trigger_handle_2\");",
      "trigger 2 is created here, so its id goes in tid[2], not tid[1]"},
