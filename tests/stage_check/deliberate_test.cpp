@@ -271,7 +271,8 @@ TEST(Deliberate, WaitsForTheOtherRulesWhereTheFormStoppedThem) {
         "    int rounds = 6;  // Deliberate (form): why.\n}\n"
         "// Deliberate (cue): why.\nextern const StageUnit unit = stage_unit<init>;\n}\n";
     EXPECT_EQ(shown(check_text(11701, text).findings),
-              (std::vector<std::string>{"4 form: init may hold tid[k] = T::create(\"trigger_handle_k\") and "
+              (std::vector<std::string>{"4 form: init may hold \"TriggerIds tid;\" first, then tid[k] = "
+                                        "T::create(\"trigger_handle_k\") and "
                                         "T::add_event(tid[k], T::event::NAME, ...), one call a line, and not "
                                         "\"int rounds = 6;\""}));
 }

@@ -148,7 +148,7 @@ const std::vector<Sample> samples = {
      {{"    TriggerIds tid;\n", "    TriggerIds tid;\n    int rounds = 6;\n"}},
      Rule::form,
      "int rounds = 6;",
-     R"m(init may hold tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
+     R"m(init may hold "TriggerIds tid;" first, then tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
      R"m(one call a line, and not "int rounds = 6;")m"},
     {"a routine that does not begin \"void NAME() {\"",
      {{"void trigger_handle_3() {", "inline void trigger_handle_3() {"}},
@@ -221,7 +221,7 @@ const std::vector<Sample> samples = {
      "4259);\n}\n\n// Relay, run by trigger 1.\nvoid trigger_handle_3() {",
      "trigger_handle_3 is defined a second time here, first at line "
      "[[INCREASED);\n}\n\n// Relay, run by trigger 1.\nvoid trigger_handle_3() {]]: a stage defines each "
-     "routine once"},
+     "routine once, so keep one of the two and drop or rename the other"},
     {"a call split over lines",
      {{h3_body,
        "    T::exec_action(\n        T::action::APPEAR_REINFORCEMENT,\n        G::armytype::GROUP, 1, "
@@ -558,7 +558,7 @@ const std::vector<Sample> samples = {
      {{"T::create(\"trigger_handle_2\")", "T::create(trigger_handle_2)"}},
      Rule::form,
      "tid[2] = T::create",
-     R"m(init may hold tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
+     R"m(init may hold "TriggerIds tid;" first, then tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
      R"m(one call a line, and not "tid[2] = T::create(trigger_handle_2);")m"},
     {"a trigger created under another trigger's name",
      {{"T::create(\"trigger_handle_2\")", "T::create(\"trigger_handle_3\")"}},
@@ -1718,8 +1718,15 @@ const std::vector<Sample> samples = {
      Rule::unit_list,
      "void trigger_handel_2() {",
      "rename trigger_handel_2 to trigger_handle_2, which stage_unit lists and this file does not define"},
-    {"a handler defined under the next trigger's name, which is no misspelling",
+    {"a handler defined under the next trigger's name, which init does not create",
      {{"void trigger_handle_3() {", "void trigger_handle_4() {"}},
+     Rule::unit_list,
+     "void trigger_handle_4() {",
+     "rename trigger_handle_4 to trigger_handle_3, which stage_unit lists and this file does not define"},
+    {"a handler deleted, beside the handler of the next trigger, which is no misspelling",
+     {fourth_trigger("ROUND_END, 9"),
+      fourth_handler,
+      {"// Relay, run by trigger 1.\nvoid trigger_handle_3() {\n" + h3_body + "}\n\n", ""}},
      Rule::unit_list,
      "extern const",
      "stage_unit lists trigger_handle_3, which this file does not define: define it, or drop it from "
@@ -1970,16 +1977,21 @@ const std::vector<Sample> samples = {
      Rule::form,
      "trigger_handle_3>;}",
      R"m(remove this "}": the namespace is closed at line [[}  // namespace]])m"},
+    {"a stray brace on a line of its own above the namespace's closing line",
+     {{"trigger_handle_3>;\n", "trigger_handle_3>;\n}\n"}},
+     Rule::form,
+     "trigger_handle_3>;\n}",
+     R"m(remove this "}": the namespace is closed at line [[}  // namespace]])m"},
     {"tid's declaration broken over two lines",
      {{"    TriggerIds tid;", "    Trigg\n    erIds tid;"}},
      Rule::form,
      "    Trigg\n",
-     R"m(init may hold tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
+     R"m(init may hold "TriggerIds tid;" first, then tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
      R"m(one call a line, and not "Trigg")m",
      {},
      0,
      {{Rule::form, "erIds tid;",
-       R"m(init may hold tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
+       R"m(init may hold "TriggerIds tid;" first, then tid[k] = T::create("trigger_handle_k") and T::add_event(tid[k], T::event::NAME, ...), )m"
        R"m(one call a line, and not "erIds tid;")m"}}},
     {"handlers listed out of order in a unit written over two lines",
      {{"trigger_handle_2, trigger_handle_3>;", "trigger_handle_3,\n    trigger_handle_2>;"}},
@@ -2294,7 +2306,7 @@ TEST(StageCheck, ReadsEachFormOfACall) {
         R"m(trigger 3's handler may hold T::exec_action(T::action::NAME, ...), )m"
         R"m(util::log("...") and util::messagebox("..."), one call a line, and not )m";
     const std::string init_may_hold =
-        R"m(init may hold tid[k] = T::create("trigger_handle_k") and )m"
+        R"m(init may hold "TriggerIds tid;" first, then tid[k] = T::create("trigger_handle_k") and )m"
         R"m(T::add_event(tid[k], T::event::NAME, ...), one call a line, and not )m";
     const std::string cannot_read = R"m(: write a number in digits, a text in double quotes, and a name of )m"
                                     R"m(gamedefine.h as in G::ai::RADICAL)m";

@@ -279,13 +279,15 @@ private:
         return true;
     }
 
-    // The one routine of the file that the unit does not list, whose name is none of a stage's routines'
-    // and is the name within two letters' edits, as "trigger_handel_2" is of "trigger_handle_2". Another
-    // handler's name, as trigger_handle_4 for trigger_handle_3, is a renumbering, which is told otherwise.
+    // The one routine of the file that the unit does not list, whose name is none of the stage's routines'
+    // and is the name within two letters' edits, as "trigger_handel_2" is of "trigger_handle_2", or
+    // "trigger_handle_4" of "trigger_handle_3" where init creates three triggers. The handler of a trigger
+    // that init creates is no misspelling.
     const RoutineText* misspelling_of(const std::string& name, const UnitText& unit) const {
         const RoutineText* found = nullptr;
         for (const RoutineText& each : stage_.routines) {
-            const bool a_stages = each.name == "init" || handler_number(each.name) > 0;
+            const int k = handler_number(each.name);
+            const bool a_stages = each.name == "init" || (k > 0 && k <= triggers_);
             if (a_stages || std::ranges::find(unit.listed, each.name) != unit.listed.end() ||
                 edits(each.name, name) > 2)
                 continue;

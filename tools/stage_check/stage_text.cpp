@@ -241,7 +241,8 @@ std::optional<Written> read_argument(std::string_view text, std::string& problem
 std::string none_of_its_lines(const std::string& who, bool in_init, std::string_view code) {
     return who + " may hold " +
            (in_init
-                ? "tid[k] = T::create(\"trigger_handle_k\") and T::add_event(tid[k], T::event::NAME, ...)"
+                ? "\"TriggerIds tid;\" first, then tid[k] = T::create(\"trigger_handle_k\") and "
+                  "T::add_event(tid[k], T::event::NAME, ...)"
                 : "T::exec_action(T::action::NAME, ...), util::log(\"...\") and util::messagebox(\"...\")") +
            ", one call a line, and not " + quoted(code);
 }
@@ -791,8 +792,14 @@ private:
                                        : "this \"}\" closes nothing, since the namespace is closed at line " +
                                              std::to_string(namespace_closed_) + ": remove it");
         }
-        // One written after the unit on its line, where the namespace's own closing line follows.
-        if (depth_ == 1 && closes_after_[brace] && is("}") && !first_on_its_line(brace)) {
+        // One written after the unit on its line, or on a line of its own, where the namespace's own closing
+        // line, with its comment, follows.
+        const auto names_namespace = [&](int at) {
+            const std::optional<std::string_view> comment = comment_of(at);
+            return comment && trimmed(*comment).starts_with("namespace");
+        };
+        if (depth_ == 1 && closes_after_[brace] && is("}") &&
+            (!first_on_its_line(brace) || (!names_namespace(line) && names_namespace(tokens_[at_].line)))) {
             return report_at(line, "remove this \"}\": the namespace is closed at line " +
                                        std::to_string(tokens_[at_].line));
         }
@@ -985,7 +992,9 @@ private:
         if (stage_.unit) below_unit_.emplace_back(line, name);
         if (const auto [first, fresh] = routine_lines_.emplace(name, line); !fresh) {
             report_at(line, name + " is defined a second time here, first at line " +
-                                std::to_string(first->second) + ": a stage defines each routine once");
+                                std::to_string(first->second) +
+                                ": a stage defines each routine once, so keep one of the two and drop or "
+                                "rename the other");
         }
         stage_.routines.push_back({name,
                                    line,
