@@ -399,10 +399,10 @@ private:
     }
 
     // "20", "20 and 26", "20, 26 and 31".
-    static std::string lines_listed(const std::vector<int>& lines) {
+    static std::string listed_numbers(const std::vector<int>& values) {
         std::string listed;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            listed += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            listed += (i == 0 ? "" : i + 1 == values.size() ? " and " : ", ") + std::to_string(values[i]);
         }
         return listed;
     }
@@ -413,7 +413,7 @@ private:
         const std::vector<int> lines = lines_of_calls_naming(first, created, false);
         if (lines.empty()) return "";
         const std::string listed =
-            (lines.size() == 1 ? "; the call at line " : "; the calls at lines ") + lines_listed(lines);
+            (lines.size() == 1 ? "; the call at line " : "; the calls at lines ") + listed_numbers(lines);
         const bool one = created - first == 1;
         const std::string named = one ? trigger_no(first)
                                       : "triggers " + std::to_string(first) +
@@ -833,11 +833,7 @@ private:
         if (relays.size() > 2 && relays.back() - relays.front() + 1 == std::ssize(relays)) {
             return "relays " + std::to_string(relays.front()) + " to " + std::to_string(relays.back());
         }
-        std::string text = "relays ";
-        for (std::size_t i = 0; i < relays.size(); ++i) {
-            text += (i == 0 ? "" : i + 1 == relays.size() ? " and " : ", ") + std::to_string(relays[i]);
-        }
-        return text;
+        return "relays " + listed_numbers(relays);
     }
 
     // Relays that nothing runs because the relays that run them are not run either: each slip is told once,
@@ -940,7 +936,7 @@ private:
     std::string at_lines(int k) const {
         const std::vector<int> lines = lines_of_calls_naming(k, k + 1, true);
         if (lines.empty()) return "";
-        return (lines.size() == 1 ? ", at line " : ", at lines ") + lines_listed(lines);
+        return (lines.size() == 1 ? ", at line " : ", at lines ") + listed_numbers(lines);
     }
 
     // A first sentence that prints as the one that it must be, but holds a character that prints like
